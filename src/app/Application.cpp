@@ -1,0 +1,10 @@
+#include "app/Application.h"
+
+#include <cstdio>
+
+namespace tw {
+int runApplication(int, char**) {
+  std::puts("tidewright");
+  return 0;
+}
+}  // namespace tw
