@@ -15,13 +15,8 @@ using json = nlohmann::ordered_json;
 
 json prefsJson(const PrefStore& store) {
   json out = json::object();
-  for (const PrefStore::Entry& e : store.entries()) {
-    switch (e.type) {
-      case PrefStore::Type::Int: out[e.key] = e.intValue; break;
-      case PrefStore::Type::Real: out[e.key] = e.realValue; break;
-      case PrefStore::Type::String: out[e.key] = e.stringValue; break;
-    }
-  }
+  for (const PrefEntry& e : store.entries())
+    std::visit([&](const auto& v) { out[e.key] = v; }, e.value);
   return out;
 }
 
