@@ -42,8 +42,9 @@ json dumpState(Game& game) {
   j["scene"] = world.activeScene();
   const bool session = static_cast<bool>(Global::instance);
   j["coins"] = session ? json(Global::coins) : json(nullptr);
-  j["gameMode"] = session ? json(Global::gameMode == Global::GameModes::Expert ? "Expert" : "Novice")
-                          : json(nullptr);
+  j["gameMode"] = session
+                      ? json(Global::gameMode == Global::GameModes::Expert ? "Expert" : "Novice")
+                      : json(nullptr);
   j["isPlay"] = nullptr;
   j["health"] = nullptr;
   j["hud"] = nullptr;

@@ -4,6 +4,8 @@
 
 namespace tw::content {
 
-void registerAll(Catalog& catalog) { registerSessionScenes(catalog); }
+void registerAll(Catalog& catalog) {
+  registerSessionScenes(catalog);
+}
 
 }  // namespace tw::content

@@ -67,7 +67,8 @@ TEST(ScriptDriverTest, FramesSecondsAndQuitAdvanceAsAsked) {
   EXPECT_FALSE(std::getline(lines, extra)) << "nothing runs after quit";
   const json first = json::parse(a), second = json::parse(b);
   EXPECT_EQ(second["frame"].get<int>() - first["frame"].get<int>(), 60);
-  EXPECT_NEAR(second["unscaledTime"].get<double>() - first["unscaledTime"].get<double>(), 1.0, 1e-6);
+  EXPECT_NEAR(second["unscaledTime"].get<double>() - first["unscaledTime"].get<double>(), 1.0,
+              1e-6);
   EXPECT_EQ(first["scene"], "Menu");
 }
 

@@ -13,7 +13,8 @@ namespace tw::test {
 
 RunResult runGame(const std::vector<std::string>& args, const std::string& script) {
   TempDir io;
-  const auto in = io.path() / "script.txt", out = io.path() / "out.txt", err = io.path() / "err.txt";
+  const auto in = io.path() / "script.txt", out = io.path() / "out.txt",
+             err = io.path() / "err.txt";
   std::ofstream(in) << script;
   std::vector<std::string> argv{TW_EXE_PATH, "--headless", "--script", in.string()};
   argv.insert(argv.end(), args.begin(), args.end());

@@ -32,11 +32,15 @@ constexpr std::array<Level, LevelCatalogue::kLevelCount> kLevels = {{
 
 constexpr const char* kStepLog = "DOING NOTHING - NUMBER IS : ";
 
-bool inCycle(int n) { return n >= 0 && n < LevelCatalogue::kLevelCount; }
+bool inCycle(int n) {
+  return n >= 0 && n < LevelCatalogue::kLevelCount;
+}
 
 }  // namespace
 
-std::span<const Level> LevelCatalogue::levels() { return kLevels; }
+std::span<const Level> LevelCatalogue::levels() {
+  return kLevels;
+}
 
 std::optional<std::string_view> LevelCatalogue::sceneFor(int n) {
   if (!inCycle(n)) return std::nullopt;

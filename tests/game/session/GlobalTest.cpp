@@ -15,7 +15,8 @@ class Screen : public Behaviour<Screen> {
   int backPresses = 0;
   void OnBackPressed() { ++backPresses; }
   const HandlerTable* handlers() const override {
-    static const HandlerTable t = HandlerTable::of<Screen>({{"OnBackPressed", &Screen::OnBackPressed}});
+    static const HandlerTable t =
+        HandlerTable::of<Screen>({{"OnBackPressed", &Screen::OnBackPressed}});
     return &t;
   }
 };

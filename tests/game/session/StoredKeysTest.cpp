@@ -13,10 +13,10 @@ TEST(StoredKeysTest, DefaultsComeFromTheCatalogueIncludingBuiltKeys) {
     int expected;
   };
   const Case cases[] = {
-      {"coins", 2500},          {keys::store(3, 0), 2}, {keys::store(3, 1), 1},
-      {keys::store(3, 2), 5},   {keys::store(1, 4), 0}, {keys::store(0, 2), 0},
-      {"weapons", 15},          {"reviveCoinMultiplayer", 1}, {"Level", 1},
-      {"tutorial", 1},          {keys::shipUnlocked(12), 0},  {"levelNo", 0},
+      {"coins", 2500},        {keys::store(3, 0), 2},       {keys::store(3, 1), 1},
+      {keys::store(3, 2), 5}, {keys::store(1, 4), 0},       {keys::store(0, 2), 0},
+      {"weapons", 15},        {"reviveCoinMultiplayer", 1}, {"Level", 1},
+      {"tutorial", 1},        {keys::shipUnlocked(12), 0},  {"levelNo", 0},
       {"no such key", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(StoredKeys::getInt(*store, c.key), c.expected) << c.key;
