@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Clips.h"
 
 namespace tw {
 namespace {
@@ -57,6 +58,14 @@ TEST(AnimationClip, LoopsRepeatAndOneShotsHoldTheirLastPose) {
   EXPECT_FLOAT_EQ(once.sample(10).position.y, 4);
   EXPECT_EQ(once.sample(10).scale, glm::vec3(2));
   EXPECT_EQ(once.sample(-1).position.y, 0);  // before the start is the start
+}
+
+TEST(AnimationClip, SpinWrapsAtAFullTurn) {
+  const ClipPtr spin = anim::spin("Spin", 90);
+  ASSERT_FLOAT_EQ(spin->length(), 4);
+  EXPECT_NEAR(spin->sample(3.999f).rotation.y, 360, 0.1f);
+  EXPECT_NEAR(spin->sample(4.001f).rotation.y, 0, 0.1f);
+  EXPECT_EQ(anim::spin("Still", 0)->sample(1).rotation.y, 0);
 }
 
 TEST(AnimationClip, LayersCombineByWeight) {
