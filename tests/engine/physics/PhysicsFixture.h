@@ -40,10 +40,10 @@ class Mover : public Behaviour<Mover> {
   }
 };
 
+constexpr float kStep = 0.02f;
+
 class PhysicsTest : public ::testing::Test {
  protected:
-  static constexpr float kStep = 0.02f;
-
   Catalog catalog;
   World world{catalog};
   PhysicsWorld& physics = world.addSystem(std::make_unique<PhysicsWorld>());
