@@ -28,6 +28,7 @@ namespace {
 
 struct ColliderEntry {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, which never changes
   uint64_t serial = 0;
   // World shape cache, valid while the transform version and the local shape are unchanged.
   uint64_t version = ~uint64_t{0};
@@ -105,7 +106,7 @@ struct PhysicsWorld::Impl {
 };
 
 void PhysicsWorld::Impl::refreshShape(ColliderEntry& e) const {
-  const Transform& t = e.collider->transform();
+  const Transform& t = *e.transform;
   const LocalShape local = e.collider->localShape();
   if (t.version() == e.version && local == e.local) return;
   e.version = t.version();
@@ -337,6 +338,7 @@ void PhysicsWorld::add(Collider& c) {
   if (c.slot_ >= 0) return;
   ColliderEntry e;
   e.collider = &c;
+  e.transform = &c.transform();
   e.serial = impl_->nextSerial++;
   c.slot_ = static_cast<int>(impl_->colliders.size());
   c.serial_ = e.serial;

@@ -163,10 +163,6 @@ bool raySphere(const Shape& s, const glm::vec3& origin, const glm::vec3& dir, fl
 
 }  // namespace
 
-Bounds Bounds::merged(const Bounds& o) const {
-  return {glm::min(min, o.min), glm::max(max, o.max)};
-}
-
 Shape Shape::fromLocal(const LocalShape& local, const glm::mat4& m) {
   Shape s;
   s.kind = local.kind;

@@ -2,6 +2,7 @@
 // Collision geometry in world space: oriented boxes and spheres, with the overlap, contact and
 // ray tests the physics world needs. Touching counts as overlapping, so a body resting on a
 // surface keeps its contact instead of flickering in and out of it.
+#include <algorithm>
 #include <cstdint>
 
 #include <glm/mat4x4.hpp>
@@ -19,7 +20,10 @@ struct Bounds {
            min.z <= o.max.z && max.z >= o.min.z;
   }
   // The smallest box holding both.
-  Bounds merged(const Bounds& o) const;
+  Bounds merged(const Bounds& o) const {
+    return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)},
+            {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)}};
+  }
 };
 
 enum class ShapeKind : uint8_t { Box, Sphere };
