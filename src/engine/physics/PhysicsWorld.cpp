@@ -35,8 +35,8 @@ struct ColliderEntry {
   LocalShape local;
   Shape shape;
   Bounds bounds;
-  // Attached body cache, valid for one body epoch and transform version.
-  uint64_t bodyEpoch = 0;
+  // Attached body cache, dropped when the hierarchy changes or a body comes or goes above.
+  bool bodyKnown = false;
   Rigidbody* body = nullptr;
   // Where the shape was at the previous step, and how far it moved since.
   glm::vec3 lastCenter{0};
@@ -76,7 +76,6 @@ struct PhysicsWorld::Impl {
   std::vector<ColliderEntry> colliders;
   std::vector<Rigidbody*> bodies;  // in registration order
   uint64_t nextSerial = 1;
-  uint64_t bodyEpoch = 1;
   std::array<uint32_t, kLayerCount> matrix;
   bool adopted = false;
 
@@ -92,6 +91,7 @@ struct PhysicsWorld::Impl {
   bool collides(int a, int b) const { return (matrix[a] >> b) & 1u; }
   void refreshShape(ColliderEntry& e) const;
   void refresh(ColliderEntry& e) const;
+  void forgetBodiesUnder(GameObject& root);
   void prepareProxies();
   void narrowPhase(float dt);
   glm::vec3 velocityOf(const ColliderEntry& e, float dt) const;
@@ -113,14 +113,20 @@ void PhysicsWorld::Impl::refreshShape(ColliderEntry& e) const {
   e.local = local;
   e.shape = Shape::fromLocal(local, t.localToWorld());
   e.bounds = e.shape.bounds();
-  e.bodyEpoch = 0;  // the hierarchy may have changed with it
+  e.bodyKnown = false;  // the hierarchy may have changed with it
 }
 
 void PhysicsWorld::Impl::refresh(ColliderEntry& e) const {
   refreshShape(e);
-  if (e.bodyEpoch == bodyEpoch) return;
-  e.bodyEpoch = bodyEpoch;
+  if (e.bodyKnown) return;
+  e.bodyKnown = true;
   e.body = e.collider->attachedRigidbody();
+}
+
+// Only the colliders at and below a body can be attached to it, so only they look again.
+void PhysicsWorld::Impl::forgetBodiesUnder(GameObject& root) {
+  for (const Collider* c : root.getComponentsInChildren<Collider>(true))
+    if (c->slot_ >= 0) colliders[static_cast<size_t>(c->slot_)].bodyKnown = false;
 }
 
 void PhysicsWorld::Impl::prepareProxies() {
@@ -363,7 +369,7 @@ void PhysicsWorld::add(Rigidbody& body) {
   if (body.slot_ >= 0) return;
   body.slot_ = static_cast<int>(impl_->bodies.size());
   impl_->bodies.push_back(&body);
-  ++impl_->bodyEpoch;
+  impl_->forgetBodiesUnder(body.gameObject());
 }
 
 void PhysicsWorld::remove(Rigidbody& body) {
@@ -373,7 +379,7 @@ void PhysicsWorld::remove(Rigidbody& body) {
   for (size_t i = static_cast<size_t>(body.slot_); i < list.size(); ++i)
     list[i]->slot_ = static_cast<int>(i);
   body.slot_ = -1;
-  ++impl_->bodyEpoch;
+  impl_->forgetBodiesUnder(body.gameObject());
 }
 
 }  // namespace tw

@@ -148,6 +148,21 @@ TEST_F(TriggerEvents, CollidersOnAChildOfABodyAlsoTellTheBodysObject) {
   EXPECT_EQ(count(lines, "Boat enter Rock"), 1);
 }
 
+TEST_F(TriggerEvents, ABodyAddedOrRemovedAboveAColliderChangesWhatItPairsWith) {
+  GameObject& raft = world.createObject("Raft");
+  GameObject& deck = trigger("Deck", {0, 0, 0});
+  deck.transform().setParent(&raft.transform());
+  box("Rock", {0, 0, 0.5f});
+  step();
+  EXPECT_TRUE(take().empty());
+  Rigidbody& rb = body(raft, true);
+  step();
+  EXPECT_EQ(phases(take(), "Deck", "Rock"), (Lines{"enter", "stay"}));
+  world.destroy(rb);
+  step(2);
+  EXPECT_EQ(phases(take(), "Deck", "Rock"), (Lines{"stay", "exit"}));
+}
+
 struct Crossing {
   float speed;      // units per second
   float thickness;  // of the wall
