@@ -13,12 +13,12 @@ namespace {
 
 using nlohmann::json;
 
-struct Run {
+struct ScriptRun {
   int code;
   std::string out, err;
 };
 
-Run runScript(const std::string& script) {
+ScriptRun runScript(const std::string& script) {
   test::TempDir dir;
   GameOptions o;
   o.dataDir = dir.path();
@@ -51,14 +51,14 @@ TEST(ScriptDriverTest, ScriptErrorsExitTwoNamingTheLine) {
       {"seconds -1\n", "script:1: seconds needs"},
   };
   for (const auto& c : cases) {
-    const Run r = runScript(c.script);
+    const ScriptRun r = runScript(c.script);
     EXPECT_EQ(r.code, 2) << c.script;
     EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.script << " -> " << r.err;
   }
 }
 
 TEST(ScriptDriverTest, FramesSecondsAndQuitAdvanceAsAsked) {
-  const Run r = runScript("frames 3\ndump\nseconds 1\ndump\nquit\nframes 100\ndump\n");
+  const ScriptRun r = runScript("frames 3\ndump\nseconds 1\ndump\nquit\nframes 100\ndump\n");
   ASSERT_EQ(r.code, 0) << r.err;
   std::istringstream lines(r.out);
   std::string a, b, extra;
