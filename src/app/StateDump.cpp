@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/UiSystem.h"
 #include "game/session/Global.h"
 
 namespace tw {
@@ -51,8 +52,16 @@ json dumpState(Game& game) {
   j["boat"] = nullptr;
   j["environment"] = nullptr;
   j["screens"] = nullptr;
-  j["buttons"] = nullptr;
-  j["texts"] = nullptr;
+  if (const UiSystem* ui = UiSystem::of(world)) {
+    j["buttons"] = ui->clickableButtons(world);
+    json texts = json::array();
+    for (const auto& t : ui->visibleTexts(world))
+      texts.push_back({{"name", t.name}, {"text", t.text}});
+    j["texts"] = std::move(texts);
+  } else {
+    j["buttons"] = nullptr;
+    j["texts"] = nullptr;
+  }
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
   j["log"] = log::takeCaptured();
