@@ -51,7 +51,7 @@ bool parseNumber(std::string_view s, T& out) {
 }  // namespace
 
 ScriptDriver::ScriptDriver(Game& game, float dt, std::ostream& out, std::ostream& err)
-    : game_(game), dt_(dt), out_(out), err_(err) {}
+    : game_(game), dt_(dt), out_(out), err_(err), frameLimit_(kMaxFramesPerCommand) {}
 
 int ScriptDriver::run(std::istream& in) {
   std::string line;
@@ -89,7 +89,10 @@ ScriptDriver::Outcome ScriptDriver::execute(std::string_view raw) {
 
   if (cmd == "quit") return Outcome::Quit;
   if (cmd == "dump") {
-    out_ << dumpState(game_).dump() << '\n';
+    // Stored keys, values and log lines may hold any bytes (a hand-edited or damaged store);
+    // bytes that are not UTF-8 print as U+FFFD instead of aborting the dump.
+    out_ << dumpState(game_).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+         << '\n';
     out_.flush();
   } else if (cmd == "scene") {
     if (arg.empty()) throw ScriptError{"scene needs a name"};
@@ -99,9 +102,8 @@ ScriptDriver::Outcome ScriptDriver::execute(std::string_view raw) {
     step();
   } else if (cmd == "frames") {
     int n = 0;
-    if (!parseNumber(arg, n) || n < 0 || n > kMaxFramesPerCommand)
-      throw ScriptError{"frames needs a whole number from 0 to " +
-                        std::to_string(kMaxFramesPerCommand)};
+    if (!parseNumber(arg, n) || n < 0 || n > frameLimit_)
+      throw ScriptError{"frames needs a whole number from 0 to " + std::to_string(frameLimit_)};
     step(n);
   } else if (cmd == "seconds") {
     commandSeconds(arg);
@@ -146,7 +148,10 @@ void ScriptDriver::commandSeconds(std::string_view arg) {
   if (!parseNumber(arg, s) || s < 0 || s > 1e7) throw ScriptError{"seconds needs a number >= 0"};
   const double end = game_.world().time().unscaledTime + s;
   // Frame times are clamped by the engine; count on that rather than on dt alone.
-  while (game_.world().time().unscaledTime + 1e-9 < end) {
+  for (int frames = 0; game_.world().time().unscaledTime + 1e-9 < end; ++frames) {
+    if (frames >= frameLimit_)
+      throw ScriptError{"seconds runs past the limit of " + std::to_string(frameLimit_) +
+                        " frames"};
     step();
     if (game_.world().quitRequested()) return;
   }

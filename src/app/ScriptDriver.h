@@ -17,6 +17,10 @@ class ScriptDriver {
   // of the script or on `quit`, 2 on a script error, after printing "script:LINE: reason".
   int run(std::istream& in);
 
+  // The most frames one command (frames, seconds) may run; more is a script error. Fuzzing
+  // and untrusted scripts set it low so a single line cannot keep the game busy for days.
+  void setFrameLimit(int maxFramesPerCommand) { frameLimit_ = maxFramesPerCommand; }
+
  private:
   enum class Outcome { Continue, Quit };
   struct ScriptError {
@@ -36,6 +40,7 @@ class ScriptDriver {
   float dt_;
   std::ostream& out_;
   std::ostream& err_;
+  int frameLimit_;
 };
 
 }  // namespace tw

@@ -1,0 +1,432 @@
+#include "app/Monkey.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "app/Game.h"
+#include "app/Soak.h"
+#include "app/StateDump.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/UiSystem.h"
+#include "game/session/Global.h"
+#include "game/session/LevelCatalogue.h"
+#include "game/session/StoredKeys.h"
+
+namespace tw {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr int kUnlimited = -1;
+
+struct ScreenRule {
+  bool mayFall = false;
+  bool runCredit = false;  // may pay out what the run collected
+  int riseCeiling = 0;     // largest reward of its own in one change; kUnlimited: any
+};
+
+// Where money moves, by screen class. The ceilings are the largest fixed rewards those
+// screens pay (a share, the daily reward or a video, a trivia win); screens whose amounts are
+// template data (store refunds, wheel prizes) are not bounded here.
+const std::map<std::string, ScreenRule, std::less<>>& screenRules() {
+  static const std::map<std::string, ScreenRule, std::less<>> rules = {
+      {"HudUI", {false, true, 0}},              // pause to menu credits the run
+      {"PauseUI", {false, true, 0}},            //
+      {"GameOverUI", {false, true, 25}},        // the run's coins; sharing the score
+      {"ReviveUI", {true, false, kUnlimited}},  // paid revive; trivia, wheel, video rewards
+      {"StoreUI", {true, false, kUnlimited}},   // purchases and their undo
+      {"MainMenuUI", {true, false, 100}},       // ships; the daily reward and videos
+      {"BibleTrivialUI", {false, false, 50}},   // a quiz won from the menu
+  };
+  return rules;
+}
+
+const std::set<std::string, std::less<>>& moneyScenes() {
+  static const std::set<std::string, std::less<>> s = {std::string(scenes::petShop)};
+  return s;
+}
+
+struct Observation {
+  std::string scene;
+  std::vector<std::string> screens;
+  std::optional<int> hudCoins;  // the run's collected coins while a run is on screen
+  std::optional<int> coins;     // Global::coins while a session exists
+  double unscaledTime = 0;
+};
+
+// A dump's screen entry may be a class name or an object naming it.
+std::string screenName(const json& entry) {
+  if (entry.is_string()) return entry.get<std::string>();
+  if (entry.is_object())
+    for (const char* k : {"class", "screen", "name"})
+      if (entry.contains(k) && entry[k].is_string()) return entry[k].get<std::string>();
+  return entry.dump();
+}
+
+Observation observe(Game& game) {
+  const json d = dumpState(game);
+  Observation o;
+  o.scene = game.world().activeScene();
+  o.unscaledTime = game.world().time().unscaledTime;
+  if (d["screens"].is_array())
+    for (const json& s : d["screens"]) o.screens.push_back(screenName(s));
+  if (d["hud"].is_object() && d["hud"]["coins"].is_number_integer())
+    o.hudCoins = d["hud"]["coins"].get<int>();
+  if (Global::instance) o.coins = Global::coins;
+  return o;
+}
+
+// The stored "coins" as the file holds it: a reader of its own, as another process would be.
+class StoredCoinsReader {
+ public:
+  explicit StoredCoinsReader(const std::filesystem::path& file) : file_(file) {}
+  ~StoredCoinsReader() { close(); }
+  StoredCoinsReader(const StoredCoinsReader&) = delete;
+  StoredCoinsReader& operator=(const StoredCoinsReader&) = delete;
+
+  // The stored value; the catalogue's default while the key is absent; nothing when the file
+  // cannot be read.
+  std::optional<int> read() {
+    if (file_.empty()) return std::nullopt;
+    if (!db_ && sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      close();
+      return std::nullopt;
+    }
+    if (!stmt_ && sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = 'coins'", -1, &stmt_,
+                                     nullptr) != SQLITE_OK) {
+      close();
+      return std::nullopt;
+    }
+    std::optional<int> out = StoredKeys::find(keys::coins)->intDefault;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+      out = sqlite3_column_type(stmt_, 0) == SQLITE_INTEGER ? sqlite3_column_int(stmt_, 0) : *out;
+    } else if (rc != SQLITE_DONE) {
+      out.reset();
+    }
+    sqlite3_reset(stmt_);
+    return out;
+  }
+
+ private:
+  void close() {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Monkey {
+ public:
+  explicit Monkey(const MonkeyOptions& o) : o_(o), rng_(o.seed) {}
+
+  MonkeyReport run() {
+    const auto start = std::chrono::steady_clock::now();
+    launch();
+    for (event_ = 0; event_ < o_.events && !full(); ++event_) {
+      act();
+      if (o_.afterEvent) o_.afterEvent(*game_, event_);
+      settle();
+      checkEvent();
+      if (game_->world().quitRequested()) {
+        note("quit");
+        relaunch();
+      } else if (o_.relaunchEvery > 0 && rng_.range(0, o_.relaunchEvery) == 0) {
+        note("relaunch");
+        relaunch();
+      }
+    }
+    report_.events = event_;
+    shutDown();
+    report_.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::move(report_);
+  }
+
+ private:
+  bool full() const { return report_.violations.size() >= o_.maxViolations; }
+
+  void violation(const std::string& what) {
+    if (full()) return;
+    std::string trail;
+    for (const std::string& e : trail_) trail += (trail.empty() ? "" : ", ") + e;
+    report_.violations.push_back("event " + std::to_string(event_) + " (seed " +
+                                 std::to_string(o_.seed) + ", scene '" + last_.scene +
+                                 "'): " + what + " [last events: " + trail + "]");
+  }
+
+  void note(std::string e) {
+    trail_.push_back(std::move(e));
+    if (trail_.size() > 8) trail_.pop_front();
+  }
+
+  // Launches ------------------------------------------------------------------------------
+  void launch() {
+    game_ = std::make_unique<Game>(headlessOptions(o_.dataDir, o_.seed + report_.launches));
+    ++report_.launches;
+    game_->launch(o_.dt);
+    reader_ = std::make_unique<StoredCoinsReader>(game_->prefs().path());
+    last_ = observe(*game_);
+    faderSince_.reset();
+    uncredited_ = 0;
+    if (savedCoins_ && last_.coins && *last_.coins != *savedCoins_)
+      violation("the relaunched game holds " + std::to_string(*last_.coins) +
+                " coins, the session before it closed with " + std::to_string(*savedCoins_));
+  }
+
+  void shutDown() {
+    reader_.reset();
+    game_.reset();  // quitting saves
+    log::clearCaptured();
+  }
+
+  // A quit (or a player closing the app) and a new launch on the same store.
+  void relaunch() {
+    savedCoins_.reset();
+    if (Global::instance) savedCoins_ = Global::coins;
+    shutDown();
+    launch();
+  }
+
+  // Events ----------------------------------------------------------------------------------
+  void frame() {
+    game_->frame(o_.dt, o_.dt);
+    ++report_.frames;
+    ++report_.scenes[game_->world().activeScene()];
+    // Money moves inside a frame; judge it with the screens of that very frame.
+    if (Global::instance && last_.coins && Global::coins != *last_.coins) {
+      const Observation now = observe(*game_);
+      checkTransition(now);
+    }
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n && !game_->world().quitRequested(); ++i) frame();
+  }
+
+  void pointer(InputEvent::Type type, glm::vec2 p) {
+    InputEvent e;
+    e.type = type;
+    e.position = p;
+    game_->input().push(e);
+    frame();
+  }
+
+  glm::vec2 randomPoint() {
+    const glm::vec2 size = game_->input().screenSize();
+    return {rng_.range(0.0f, size.x - 1), rng_.range(0.0f, size.y - 1)};
+  }
+
+  void act() {
+    const int roll = rng_.range(0, 100);
+    if (roll < 30 && press()) return;
+    if (roll < 45) {
+      const glm::vec2 p = randomPoint();
+      note("tap");
+      pointer(InputEvent::Type::PointerDown, p);
+      pointer(InputEvent::Type::PointerUp, p);
+    } else if (roll < 60) {
+      swipe();
+    } else if (roll < 65) {
+      key();
+    } else if (roll < 73) {
+      note("back");
+      InputEvent e;
+      e.type = InputEvent::Type::Back;
+      game_->input().push(e);
+      frame();
+    } else {
+      // Mostly short pauses; now and then a long one, so runs end and timers run out.
+      const int n = rng_.range(0, 50) == 0 ? rng_.range(300, 900) : rng_.range(1, 31);
+      note("wait " + std::to_string(n));
+      frames(n);
+    }
+  }
+
+  bool press() {
+    UiSystem* ui = UiSystem::of(game_->world());
+    if (!ui) return false;
+    const std::vector<std::string> buttons = ui->clickableButtons(game_->world());
+    if (buttons.empty()) return false;
+    const std::string& name =
+        buttons[static_cast<size_t>(rng_.range(0, static_cast<int>(buttons.size())))];
+    note("press " + name);
+    ++report_.pressed[name];
+    ui->clickButton(game_->world(), name);
+    frame();
+    return true;
+  }
+
+  void swipe() {
+    static constexpr glm::vec2 kDirs[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const int dir = rng_.range(0, 5);  // 4: any direction
+    glm::vec2 d =
+        dir < 4 ? kDirs[dir] : glm::vec2(rng_.range(-1.0f, 1.0f), rng_.range(-1.0f, 1.0f));
+    const float length = rng_.range(20.0f, 400.0f);
+    const glm::vec2 from = randomPoint();
+    note("swipe");
+    pointer(InputEvent::Type::PointerDown, from);
+    pointer(InputEvent::Type::PointerMove, from + d * (length * 0.5f));
+    pointer(InputEvent::Type::PointerUp, from + d * length);
+  }
+
+  void key() {
+    static constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::A,
+                                    Key::D,    Key::W,     Key::S,  Key::Space};
+    const Key k = kKeys[rng_.range(0, static_cast<int>(std::size(kKeys)))];
+    note("key");
+    for (InputEvent::Type t : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+      InputEvent e;
+      e.type = t;
+      e.key = k;
+      game_->input().push(e);
+      frame();
+    }
+  }
+
+  // Checks ----------------------------------------------------------------------------------
+  void settle() {
+    for (const std::string& s : last_.screens) ++report_.screens[s];
+  }
+
+  void checkEvent() {
+    const Observation now = observe(*game_);
+    checkTransition(now);
+    if (game_->world().quitRequested()) return;
+
+    std::map<std::string, int> copies;
+    for (const std::string& s : now.screens)
+      if (++copies[s] == 2) violation("two live copies of " + s);
+
+    if (std::find(now.screens.begin(), now.screens.end(), "Fader") != now.screens.end()) {
+      if (!faderSince_) faderSince_ = now.unscaledTime;
+      if (now.unscaledTime - *faderSince_ > o_.maxFaderSeconds && !faderReported_) {
+        faderReported_ = true;
+        violation("a fader has been alive for " + std::to_string(now.unscaledTime - *faderSince_) +
+                  " s");
+      }
+    } else {
+      faderSince_.reset();
+      faderReported_ = false;
+    }
+
+    // The stored balance follows every change at once (every change saves).
+    if (Global::instance) {
+      const int inMemory = StoredKeys::getInt(game_->prefs(), keys::coins);
+      if (inMemory != Global::coins)
+        violation("the store holds " + std::to_string(inMemory) + " coins, the session " +
+                  std::to_string(Global::coins));
+      const std::optional<int> onDisk = reader_->read();
+      if (onDisk && *onDisk != Global::coins)
+        violation("the store file holds " + std::to_string(*onDisk) + " coins, the session " +
+                  std::to_string(Global::coins));
+    }
+  }
+
+  // Judges the step from last_ to now and makes now the last observation.
+  void checkTransition(const Observation& now) {
+    if (now.coins && *now.coins < 0) violation("the balance is " + std::to_string(*now.coins));
+    // What the run has collected since the last look is there to be credited.
+    if (now.hudCoins && last_.hudCoins && now.scene == last_.scene &&
+        *now.hudCoins > *last_.hudCoins)
+      uncredited_ += *now.hudCoins - *last_.hudCoins;
+    else if (now.hudCoins && !last_.hudCoins)
+      uncredited_ = *now.hudCoins;
+
+    if (now.coins && last_.coins && *now.coins != *last_.coins) {
+      ++report_.balanceChanges;
+      judgeChange(*last_.coins, *now.coins, now);
+    }
+    // A new run, or none on screen: nothing left to credit from the old one.
+    if (!now.hudCoins || now.scene != last_.scene ||
+        (last_.hudCoins && *now.hudCoins < *last_.hudCoins))
+      uncredited_ = now.hudCoins.value_or(0);
+    last_ = now;
+  }
+
+  void judgeChange(int before, int after, const Observation& now) {
+    bool mayFall = moneyScenes().count(now.scene) || moneyScenes().count(last_.scene);
+    bool runCredit = false, unlimited = mayFall;
+    int64_t ceiling = 0;
+    std::set<std::string> seen(last_.screens.begin(), last_.screens.end());
+    seen.insert(now.screens.begin(), now.screens.end());
+    for (const std::string& s : seen) {
+      const auto it = screenRules().find(s);
+      if (it == screenRules().end()) continue;
+      mayFall |= it->second.mayFall;
+      runCredit |= it->second.runCredit;
+      if (it->second.riseCeiling == kUnlimited)
+        unlimited = true;
+      else
+        ceiling = std::max<int64_t>(ceiling, it->second.riseCeiling);
+    }
+    std::string where;
+    for (const std::string& s : seen) where += (where.empty() ? "" : ", ") + s;
+    if (where.empty()) where = "no screen";
+    const std::string step = std::to_string(before) + " -> " + std::to_string(after) + " on " +
+                             where + " in '" + now.scene + "'";
+    if (after < before) {
+      if (!mayFall) violation("coins spent where nothing is sold: " + step);
+      return;
+    }
+    const int64_t rise = int64_t{after} - before;
+    const int64_t fromRun = runCredit ? std::max<int64_t>(uncredited_, 0) : 0;
+    if (!unlimited && rise > fromRun + ceiling)
+      violation("coins credited beyond what the run collected (" + std::to_string(fromRun) +
+                " uncredited) and the screens' rewards: " + step);
+    if (runCredit) uncredited_ -= std::min<int64_t>(rise, fromRun);
+  }
+
+  const MonkeyOptions& o_;
+  Random rng_;
+  MonkeyReport report_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<StoredCoinsReader> reader_;
+  Observation last_;
+  std::deque<std::string> trail_;
+  std::optional<double> faderSince_;
+  bool faderReported_ = false;
+  std::optional<int> savedCoins_;
+  int64_t uncredited_ = 0;
+  int64_t event_ = 0;
+};
+
+}  // namespace
+
+MonkeyReport runMonkey(const MonkeyOptions& options) {
+  return Monkey(options).run();
+}
+
+std::string MonkeyReport::summary() const {
+  auto list = [](const std::map<std::string, int64_t>& m) {
+    std::string s;
+    for (const auto& [k, v] : m) s += (s.empty() ? "" : ", ") + k + " " + std::to_string(v);
+    return s.empty() ? std::string("none") : s;
+  };
+  char head[200];
+  std::snprintf(head, sizeof head,
+                "monkey: %lld events, %lld frames in %.1f s, %d launches, %lld balance changes, "
+                "%zu violations",
+                static_cast<long long>(events), static_cast<long long>(frames), wallSeconds,
+                launches, static_cast<long long>(balanceChanges), violations.size());
+  return std::string(head) + "\n  scenes (frames): " + list(scenes) +
+         "\n  screens (events): " + list(screens) + "\n  buttons pressed: " + list(pressed);
+}
+
+}  // namespace tw

@@ -1,0 +1,120 @@
+// Random input from the first scene on, with the game's promises checked after every event.
+// Four seeded shards, so ctest plays them side by side.
+//
+// Short form (CI): 100,000 events in all (20,000 under the sanitizers).
+// Long form: TW_MONKEY_EVENTS=1000000 (scripts/monkey.sh), split over the shards.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "app/Game.h"
+#include "app/Monkey.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/session/Global.h"
+#include "robustness/RobustnessConfig.h"
+#include "support/TempDir.h"
+
+namespace tw {
+namespace {
+
+constexpr int kShards = 4;
+
+class RobustMonkey : public ::testing::TestWithParam<int> {};
+
+TEST_P(RobustMonkey, KeepsEveryPromise) {
+  const double total = test::envNumber("TW_MONKEY_EVENTS", test::kSanitized ? 20000 : 100000);
+  test::TempDir dir;
+  MonkeyOptions o;
+  o.seed = static_cast<uint64_t>(test::envNumber("TW_MONKEY_SEED", 1)) * 1000 +
+           static_cast<uint64_t>(GetParam());
+  o.events = static_cast<int64_t>(total / kShards);
+  o.dataDir = dir.path();
+  const MonkeyReport r = runMonkey(o);
+  std::printf("%s\n", r.summary().c_str());
+  EXPECT_EQ(r.events, o.events);
+  for (const std::string& v : r.violations) ADD_FAILURE() << v;
+}
+
+INSTANTIATE_TEST_SUITE_P(, RobustMonkey, ::testing::Range(0, kShards),
+                         [](const auto& info) { return "Shard" + std::to_string(info.param); });
+
+// The checks themselves: a fault planted after a few events is reported, naming what broke.
+TEST(RobustMonkeyChecks, PlantedFaultsAreReported) {
+  const struct {
+    const char* fault;
+    std::function<void(Game&)> plant;
+    const char* expected;
+  } cases[] = {
+      {"coins granted on no screen",
+       [](Game&) {
+         Global::coins += 40;
+         Global::Save();
+       },
+       "coins credited beyond"},
+      {"a negative balance",
+       [](Game&) {
+         Global::coins = -1;
+         Global::Save();
+       },
+       "the balance is -1"},
+      {"the stored balance written behind the session's back",
+       [](Game& g) {
+         g.prefs().setInt("coins", Global::coins + 7);
+         g.prefs().save();
+       },
+       "the store holds"},
+      {"a file that disagrees with the session",
+       [](Game& g) {
+         g.prefs().setInt("coins", Global::coins + 3);
+         g.prefs().save();
+         g.prefs().setInt("coins", Global::coins);
+       },
+       "the store file holds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    test::TempDir dir;
+    MonkeyOptions o;
+    o.seed = 7;
+    o.events = 40;
+    o.dataDir = dir.path();
+    o.relaunchEvery = 0;
+    o.afterEvent = [&](Game& g, int64_t event) {
+      if (event == 20) c.plant(g);
+    };
+    const MonkeyReport r = runMonkey(o);
+    ASSERT_FALSE(r.violations.empty());
+    EXPECT_NE(r.violations.front().find(c.expected), std::string::npos) << r.violations.front();
+    EXPECT_NE(r.violations.front().find("event 20"), std::string::npos) << r.violations.front();
+  }
+}
+
+// A balance saved before a quit is there after the next launch; one lost on the way is
+// reported.
+TEST(RobustMonkeyChecks, ARelaunchThatLosesTheBalanceIsReported) {
+  test::TempDir dir;
+  MonkeyOptions o;
+  o.seed = 11;
+  o.events = 30;
+  o.dataDir = dir.path();
+  o.relaunchEvery = 1;  // every event
+  o.afterEvent = [](Game& g, int64_t event) {
+    // Wipes the file's balance as the game closes: the next launch reads the default.
+    if (event == 10) {
+      Global::coins = 2400;
+      Global::Save();
+      g.prefs().deleteKey("coins");
+    }
+  };
+  const MonkeyReport r = runMonkey(o);
+  EXPECT_GT(r.launches, 20);
+  bool found = false;
+  for (const std::string& v : r.violations)
+    found |=
+        v.find("the relaunched game holds 2500 coins, the session before it closed with 2400") !=
+        std::string::npos;
+  EXPECT_TRUE(found) << (r.violations.empty() ? "no violation" : r.violations.front());
+}
+
+}  // namespace
+}  // namespace tw
