@@ -1,6 +1,7 @@
 #include "game/session/Global.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticRegistry.h"
@@ -92,6 +93,16 @@ int Global::currentWeapon() {
   return storedLevel(keys::currentWeapon);
 }
 
+float Global::storedVolume(const PrefStore& store, std::string_view key) {
+  const float v = StoredKeys::getFloat(store, key);
+  // A NaN passes through std::clamp; it reads as the default instead.
+  if (std::isnan(v)) {
+    log::warn("stored {} is not a number; using the default", key);
+    return StoredKeys::find(key)->realDefault;
+  }
+  return std::clamp(v, 0.0f, 1.0f);
+}
+
 int Global::clampLevel(int level, int count) {
   const int clamped = std::clamp(level, 0, count - 1);
   if (clamped != level) log::warn("stored level {} is out of range; using {}", level, clamped);
@@ -101,9 +112,17 @@ int Global::clampLevel(int level, int count) {
 void Global::awake() {
   (void)registered;
   if (PrefStore* s = world().service<PrefStore>()) {
-    musicValue = std::clamp(StoredKeys::getFloat(*s, keys::musicValue), 0.0f, 1.0f);
-    soundValue = std::clamp(StoredKeys::getFloat(*s, keys::soundValue), 0.0f, 1.0f);
+    musicValue = storedVolume(*s, keys::musicValue);
+    soundValue = storedVolume(*s, keys::soundValue);
     coins = StoredKeys::getInt(*s, keys::coins);
+    // A balance below zero cannot come from play; a damaged or hand-edited store starts at 0
+    // and says so, and the store is set right at once so the two never disagree.
+    if (coins < 0) {
+      log::warn("stored coins {} are below zero; using 0", coins);
+      coins = 0;
+      s->setInt(keys::coins, coins);
+      s->save();
+    }
   }
   instance = Ref<Global>(this);
   world().dontDestroyOnLoad(gameObject());

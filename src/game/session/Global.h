@@ -63,6 +63,7 @@ class Global : public Behaviour<Global> {
 
  private:
   static int storedLevel(std::string_view key);
+  static float storedVolume(const PrefStore& store, std::string_view key);
   void onBackKey();
 };
 

@@ -1,0 +1,64 @@
+#pragma once
+// Plays one run in a live game the way an idle player would: from the menu's play button (or
+// straight into "Main GamePlay" when the menu has none), then no input at all until the boat
+// is wrecked and the run is over.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/Game.h"
+#include "app/StateDump.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
+#include "game/session/LevelCatalogue.h"
+
+namespace tw::test {
+
+struct RunEnd {
+  bool reachedGameOver = false;
+  std::string scene;   // the run's scene
+  double seconds = 0;  // game time from the start of the run to its end
+  std::string last;    // the last dump, for messages
+};
+
+inline bool hasScreen(const nlohmann::ordered_json& dump, const std::string& name) {
+  if (!dump["screens"].is_array()) return false;
+  for (const auto& s : dump["screens"])
+    if ((s.is_string() && s.get<std::string>() == name) ||
+        (s.is_object() && s.value("class", s.value("name", "")) == name))
+      return true;
+  return false;
+}
+
+// The run is over: the game-over screen is up or, in a build without screens, the boat sank.
+inline bool runIsOver(const nlohmann::ordered_json& d) {
+  if (hasScreen(d, "GameOverUI")) return true;
+  return d["screens"].is_null() && d["health"].is_object() && d["health"].value("sunk", false);
+}
+
+inline RunEnd runToTheEnd(Game& game, float dt, double maxSeconds = 600) {
+  World& world = game.world();
+  UiSystem* ui = UiSystem::of(world);
+  const std::string menu = world.activeScene();
+  if (ui && ui->clickButton(world, "NovicePlay")) {
+    for (int i = 0; i < 600 && world.activeScene() == menu; ++i) game.frame(dt, dt);
+  }
+  if (world.activeScene() == menu) world.loadSceneNow(std::string(scenes::mainGamePlay));
+  RunEnd end;
+  end.scene = world.activeScene();
+  const double start = world.time().unscaledTime;
+  const int perCheck = static_cast<int>(0.5 / dt);
+  while (world.time().unscaledTime - start < maxSeconds && !world.quitRequested()) {
+    for (int i = 0; i < perCheck; ++i) game.frame(dt, dt);
+    const auto d = dumpState(game);
+    if (runIsOver(d)) {
+      end.reachedGameOver = true;
+      end.seconds = world.time().unscaledTime - start;
+      end.last = d.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+      return end;
+    }
+    end.last = d.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  }
+  return end;
+}
+
+}  // namespace tw::test
