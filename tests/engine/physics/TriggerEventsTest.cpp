@@ -6,7 +6,21 @@ namespace tw::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using TriggerEvents = PhysicsTest;
+
+class TriggerEvents : public PhysicsTest {
+ protected:
+  // The boat stopped on the water: a kinematic body with a trigger volume.
+  GameObject& parkedBoat(glm::vec3 size = glm::vec3(1)) {
+    GameObject& boat = trigger("Boat", {0, 0, 0}, size);
+    body(boat, true);
+    return boat;
+  }
+  // One step so every contact has begun, and a clean log after it.
+  void settle() {
+    step();
+    take();
+  }
+};
 
 TEST_F(TriggerEvents, BoatPassingARockHearsEnterStaysExitAndSoDoesTheRock) {
   GameObject& boat = trigger("Boat", {0, 0, 0}, {2, 1, 4});
@@ -33,11 +47,9 @@ TEST_F(TriggerEvents, NoBodyNoEventsAndPartsOfOneBodyNeverPair) {
 }
 
 TEST_F(TriggerEvents, DisablingAColliderMidContactSendsTheExitAtOnce) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  parkedBoat();
   GameObject& rock = box("Rock", {0, 0, 0.5f});
-  step();
-  take();
+  settle();
   rock.getComponent<BoxCollider>()->setEnabled(false);
   EXPECT_EQ(take(), (Lines{"Boat exit Rock", "Rock exit Boat"}));
   step(3);
@@ -48,11 +60,9 @@ TEST_F(TriggerEvents, DisablingAColliderMidContactSendsTheExitAtOnce) {
 }
 
 TEST_F(TriggerEvents, AnObjectDestroyedInsideATriggerGivesTheSurvivorOneExitAndThenNothing) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  parkedBoat();
   GameObject& coin = trigger("Coin", {0, 0, 0.5f});
-  step();
-  take();
+  settle();
   world.destroy(coin);
   step();
   const Lines lines = take();
@@ -64,11 +74,9 @@ TEST_F(TriggerEvents, AnObjectDestroyedInsideATriggerGivesTheSurvivorOneExitAndT
 }
 
 TEST_F(TriggerEvents, DeactivatedObjectLeavesQuietlyAndComesBackWithAnEnter) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  parkedBoat();
   GameObject& rock = box("Rock", {0, 0, 0.5f});
-  step();
-  take();
+  settle();
   rock.setActive(false);
   EXPECT_EQ(take(), (Lines{"Boat exit Rock"}));
   rock.setActive(true);
@@ -83,9 +91,7 @@ class Pickup : public Behaviour<Pickup> {
 };
 
 TEST_F(TriggerEvents, AColliderSwitchedOffInItsEnterHandlerGetsItsExitAfterTheEnterAndNoStay) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
-  mover(boat, {0, 0, 20});
+  mover(parkedBoat(), {0, 0, 20});
   box("Coin", {0, 0, 3}, glm::vec3(1), true).addComponent<Pickup>();
   step(30);
   const Lines lines = take();
@@ -94,8 +100,7 @@ TEST_F(TriggerEvents, AColliderSwitchedOffInItsEnterHandlerGetsItsExitAfterTheEn
 }
 
 TEST_F(TriggerEvents, EventsComeInTheOrderTheCollidersWereEnabled) {
-  GameObject& boat = trigger("Boat", {0, 0, 0}, glm::vec3(4));
-  body(boat, true);
+  parkedBoat(glm::vec3(4));
   trigger("C", {0, 0, 1});
   GameObject& a = trigger("A", {0, 0, -1});
   trigger("B", {1, 0, 0});
@@ -122,8 +127,7 @@ TEST_F(TriggerEvents, LayerMatrixSilencesPairsAndChangingLayerMidContactGivesAnE
   physics.ignoreLayerCollision(0, 9);
   EXPECT_FALSE(physics.layersCollide(9, 0));
   EXPECT_TRUE(physics.layersCollide(9, 9));
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  parkedBoat();
   trigger("Collected", {0, 0, 0.5f}).setLayer(9);
   GameObject& coin = trigger("Coin", {0, 0, -0.5f});
   step();
@@ -196,8 +200,7 @@ INSTANTIATE_TEST_SUITE_P(GameSpeeds, FastCrossing,
                                            Crossing{60, 0.0f, true}));
 
 TEST_F(TriggerEvents, TeleportsAreNotSweptButMovedCollidersAreFollowed) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  GameObject& boat = parkedBoat();
   trigger("Tutorial", {0, 0, 500});
   GameObject& marker = trigger("Marker", {0, 0, 2000});
   step();
