@@ -60,11 +60,6 @@ void ContactEvents::drop(uint64_t serial) {
   deliverQueued();
 }
 
-void ContactEvents::clear() {
-  reported_.clear();
-  queue_.clear();
-}
-
 void ContactEvents::deliverQueued() {
   // Whoever started delivering drains the queue; events raised meanwhile wait their turn.
   if (delivering_) return;

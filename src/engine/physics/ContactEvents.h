@@ -38,7 +38,6 @@ class ContactEvents {
   void step(const std::vector<ContactPair>& touching);
   // Ends every reported contact of the collider that had this serial; it has just left.
   void drop(uint64_t serial);
-  void clear();
   size_t touchingCount() const { return reported_.size(); }
 
  private:

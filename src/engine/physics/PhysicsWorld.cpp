@@ -335,11 +335,6 @@ void PhysicsWorld::adopt(World& world) {
     if (c->isActiveAndEnabled()) add(*c);
 }
 
-void PhysicsWorld::sceneChanged(World&) {
-  // The scene's colliders have already left one by one; nothing of it may linger.
-  impl_->events.clear();
-}
-
 void PhysicsWorld::add(Collider& c) {
   if (c.slot_ >= 0) return;
   ColliderEntry e;

@@ -84,6 +84,18 @@ TEST_F(TriggerEvents, DeactivatedObjectLeavesQuietlyAndComesBackWithAnEnter) {
   EXPECT_EQ(phases(take(), "Boat", "Rock"), (Lines{"enter", "stay"}));
 }
 
+TEST_F(TriggerEvents, ASceneLoadEndsTheScenesContactsAndLeavesTheSurvivorsTouching) {
+  catalog.addScene("Next", [](World&) {});
+  world.dontDestroyOnLoad(parkedBoat());
+  world.dontDestroyOnLoad(trigger("Buoy", {0, 0, 0.5f}));
+  trigger("Rock", {0, 0, -0.5f});
+  settle();
+  world.loadSceneNow("Next");
+  EXPECT_EQ(take(), (Lines{"Boat exit Rock"}));
+  step();
+  EXPECT_EQ(phases(take(), "Boat", "Buoy"), (Lines{"stay"}));
+}
+
 // Takes itself out of the world as soon as it is touched, as a collected pickup does.
 class Pickup : public Behaviour<Pickup> {
  public:
