@@ -66,8 +66,7 @@ TEST_F(TriggerEvents, AnObjectDestroyedInsideATriggerGivesTheSurvivorOneExitAndT
   world.destroy(coin);
   step();
   const Lines lines = take();
-  EXPECT_EQ(count(lines, "Boat exit Coin"), 1);
-  EXPECT_TRUE(phases(lines, "Coin", "Boat").empty()) << "a dying object hears nothing";
+  EXPECT_EQ(lines, (Lines{"Boat exit Coin"})) << "no stay once the destroy is asked";
   step(3);
   EXPECT_TRUE(take().empty());
   EXPECT_EQ(physics.colliderCount(), 1u);
@@ -99,16 +98,25 @@ TEST_F(TriggerEvents, ASceneLoadEndsTheScenesContactsAndLeavesTheSurvivorsTouchi
 // Takes itself out of the world as soon as it is touched, as a collected pickup does.
 class Pickup : public Behaviour<Pickup> {
  public:
-  void onTriggerEnter(Collider&) override { getComponent<BoxCollider>()->setEnabled(false); }
+  bool destroy = false;
+  void onTriggerEnter(Collider&) override {
+    if (destroy)
+      world().destroy(gameObject());
+    else
+      getComponent<BoxCollider>()->setEnabled(false);
+  }
 };
 
-TEST_F(TriggerEvents, AColliderSwitchedOffInItsEnterHandlerGetsItsExitAfterTheEnterAndNoStay) {
+TEST_F(TriggerEvents, APickupTakenInItsEnterHandlerGetsNoStayAndOneExit) {
   mover(parkedBoat(), {0, 0, 20});
   box("Coin", {0, 0, 3}, glm::vec3(1), true).addComponent<Pickup>();
+  box("Gem", {0, 0, 6}, glm::vec3(1), true).addComponent<Pickup>().destroy = true;
   step(30);
   const Lines lines = take();
   EXPECT_EQ(phases(lines, "Boat", "Coin"), (Lines{"enter", "exit"}));
   EXPECT_EQ(phases(lines, "Coin", "Boat"), (Lines{"enter", "exit"}));
+  EXPECT_EQ(phases(lines, "Boat", "Gem"), (Lines{"enter", "exit"}));
+  EXPECT_EQ(phases(lines, "Gem", "Boat"), (Lines{"enter"}));
 }
 
 TEST_F(TriggerEvents, EventsComeInTheOrderTheCollidersWereEnabled) {
