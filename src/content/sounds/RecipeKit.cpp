@@ -1,0 +1,18 @@
+#include "content/sounds/RecipeKit.h"
+
+namespace tw::sounds {
+
+PcmData finishEffect(Signal& s, float peak) {
+  s.removeDc();
+  s.fadeOut(0.015);
+  s.normalize(peak);
+  return s.toPcm();
+}
+
+PcmData finishLoop(Signal& s, float peak) {
+  s.removeMean();
+  s.normalize(peak);
+  return s.toPcm();
+}
+
+}  // namespace tw::sounds
