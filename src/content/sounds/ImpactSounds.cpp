@@ -24,37 +24,37 @@ PcmData hit() {
   // The hull takes a blow: a thud, the knock of its planks, a crack and a few splinters.
   Signal s(1, 0.6);
   Noise noise(0x4170'0008);
-  thud(s, 0, 140, 60, 0.08f, 0.8f);
+  thud(s, 0, 140, 60, 0.08f, 0.5f);
   struct Mode {
     float hz, tau, gain;
   };
   const Mode planks[] = {
       {180, 0.12f, 0.4f}, {290, 0.09f, 0.3f}, {455, 0.06f, 0.25f}, {690, 0.04f, 0.15f}};
   for (const Mode& m : planks) thud(s, 0, m.hz * 1.05f, m.hz, m.tau, m.gain);
-  noiseBurst(s, 0, 1800, 1.2f, 0.025f, 0.9f, noise);
+  noiseBurst(s, 0, 1800, 1.2f, 0.025f, 1.2f, noise);
   crunch(s, 0.005, 0.22, 14, 1500, 5000, 0.5f, noise);
-  return finishEffect(s);
+  return finishImpact(s);
 }
 
 PcmData rockFall() {
   // Rock breaking away: a heavy thud and crunch, then pieces tumbling after it.
   Signal s(1, 1.6);
   Noise noise(0x80CF'0009);
-  thud(s, 0, 95, 42, 0.22f, 1.0f);
-  Svf dull(400, 0.7f);
+  thud(s, 0, 95, 42, 0.15f, 0.35f);
+  Svf dull(900, 0.7f);
   render(s, 0, 0.6, 0,
          [&](float t) { return 0.6f * strike(t, 0.002f, 0.1f) * dull.low(noise.white()); });
-  crunch(s, 0, 0.55, 45, 600, 2800, 0.6f, noise);
+  crunch(s, 0, 0.55, 45, 600, 2800, 1.0f, noise);
   struct Piece {
     double at;
     float gain;
   };
   for (const Piece& p :
        {Piece{0.38, 0.5f}, Piece{0.62, 0.35f}, Piece{0.83, 0.25f}, Piece{1.0, 0.15f}}) {
-    thud(s, p.at, 70, 40, 0.1f, p.gain);
+    thud(s, p.at, 70, 40, 0.1f, 0.5f * p.gain);
     crunch(s, p.at, 0.08, 6, 800, 3000, p.gain * 0.8f, noise);
   }
-  return finishEffect(s);
+  return finishImpact(s);
 }
 
 PcmData crocAttack() {
@@ -65,16 +65,16 @@ PcmData crocAttack() {
   Noise noise(0xC80C'000A);
 
   Oscillator throat;
-  Svf growlTone(600, 1.5f);
+  Svf growlTone(900, 1.5f);
   float rough = 0;
   render(s, 0, kSnap, 0, [&](float t) {
     const float hz = 60.0f + 14.0f * sinCycles(27.0 * t);
     rough += 0.02f * (noise.white() - rough);
     const float env = std::min(t / 0.3f, 1.0f) * std::clamp((0.38f - t) / 0.02f, 0.0f, 1.0f);
-    return 0.8f * env * (0.7f + 6.0f * rough) * growlTone.low(throat.saw(hz));
+    return 0.5f * env * (0.7f + 6.0f * rough) * growlTone.low(throat.saw(hz));
   });
 
-  noiseBurst(s, kSnap, 2200, 2.0f, 0.004f, 1.0f, noise);
+  noiseBurst(s, kSnap, 2200, 2.0f, 0.004f, 1.4f, noise);
   thud(s, kSnap, 220, 120, 0.03f, 0.7f);
   noiseBurst(s, kSnap, 900, 5.0f, 0.02f, 0.6f, noise);
   noiseBurst(s, kSnap + 0.03, 2600, 2.0f, 0.003f, 0.5f, noise);
@@ -84,7 +84,7 @@ PcmData crocAttack() {
     churn.set(500 + 1000 * std::exp(-t / 0.15f), 0.8f);
     return 0.35f * strike(t, 0.01f, 0.12f) * churn.band(noise.white());
   });
-  return finishEffect(s);
+  return finishImpact(s);
 }
 
 }  // namespace tw::sounds

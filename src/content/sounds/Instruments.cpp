@@ -92,7 +92,9 @@ void bassPluck(Signal& out, const NoteSpec& n) {
   Strike env(0.004f, 0.45f);
   render(out, n.at, n.held + release, n.pan, [&](float t) {
     const double p = n.hz * t;
-    const float tone = sinCycles(p) + 0.4f * sinCycles(2 * p) + 0.12f * sinCycles(3 * p);
+    // Strong upper partials: a phone speaker plays the bass line through them.
+    const float tone =
+        sinCycles(p) + 0.5f * sinCycles(2 * p) + 0.25f * sinCycles(3 * p) + 0.1f * sinCycles(4 * p);
     const float hand = t < n.held ? 1.0f : std::max(0.0f, 1.0f - (t - n.held) / release);
     return n.gain * hand * env.next() * tone;
   });

@@ -93,15 +93,16 @@ PcmData thunderStrikePower() {
     return 0.5f * strike(t, 0.001f, 0.06f) *
            zap.saw(2500.0f * std::pow(120.0f / 2500.0f, t / 0.15f));
   });
-  thud(s, kStrike, 60, 35, 0.35f, 0.9f);
-  Svf rumbleFilter(250, 0.7f);
-  render(s, kStrike, 1.6, 0,
-         [&](float t) { return 0.9f * strike(t, 0.02f, 0.6f) * rumbleFilter.low(noise.brown()); });
+  thud(s, kStrike, 60, 35, 0.35f, 0.5f);
+  Svf rumbleFilter(500, 0.7f);
+  render(s, kStrike, 1.6, 0, [&](float t) {
+    return strike(t, 0.02f, 0.6f) * rumbleFilter.low(0.5f * noise.brown() + noise.pink());
+  });
   for (int i = 0; i < 25; ++i)
     noiseBurst(s, kStrike + noise.uniform(0.0f, 0.3f), noise.uniform(2000, 5000), 1.0f, 0.002f,
                noise.uniform(0.2f, 0.6f), noise);
   Reverb::addTo(s, 0.7f, 0.4f, 0.4f);
-  return finishEffect(s);
+  return finishImpact(s, 1.5f);
 }
 
 }  // namespace tw::sounds

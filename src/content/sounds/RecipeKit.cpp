@@ -9,6 +9,12 @@ PcmData finishEffect(Signal& s, float peak) {
   return s.toPcm();
 }
 
+PcmData finishImpact(Signal& s, float drive) {
+  s.removeDc();
+  s.saturate(drive);
+  return finishEffect(s);
+}
+
 PcmData finishLoop(Signal& s, float peak) {
   s.removeMean();
   s.normalize(peak);

@@ -16,6 +16,8 @@ inline constexpr float kClipPeak = 0.89f;  // -1 dBFS
 
 // A one-shot effect: no offset, a short fade so it never ends on a click, brought to level.
 PcmData finishEffect(Signal& s, float peak = kClipPeak);
+// The same for an impact, soft-clipped first so its body is heard and not just its spike.
+PcmData finishImpact(Signal& s, float drive = 2.5f);
 // A loop: brought to level only; fading would put a dip at the seam.
 PcmData finishLoop(Signal& s, float peak = kClipPeak);
 

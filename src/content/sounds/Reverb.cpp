@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/sounds/Svf.h"
+
 namespace tw::sounds {
 namespace {
 
@@ -39,13 +41,15 @@ float Reverb::process(float in) {
 }
 
 void Reverb::addTo(Signal& signal, float room, float damping, float wet) {
-  // Both sides hear the sum, so a sound panned hard still fills the room.
+  // Both sides hear the sum, so a sound panned hard still fills the room. The bass stays out
+  // of the room: a low tail only muddies, and small speakers cannot play it anyway.
   std::vector<Reverb> rooms;
   for (int c = 0; c < signal.channels(); ++c) rooms.emplace_back(room, damping, c);
+  Svf send(300, 0.7f);
   for (size_t i = 0; i < signal.frames(); ++i) {
     float in = 0;
     for (int c = 0; c < signal.channels(); ++c) in += signal.at(i, c);
-    in /= static_cast<float>(signal.channels());
+    in = send.high(in / static_cast<float>(signal.channels()));
     for (int c = 0; c < signal.channels(); ++c) signal.addTo(i, c, wet * rooms[c].process(in));
   }
 }

@@ -101,11 +101,11 @@ std::vector<Section> arrangement() {
 }
 
 // Levels of the players, set by ear against each other.
-constexpr float kReedGain = 0.20f;
+constexpr float kReedGain = 0.24f;
 constexpr float kWhistleGain = 0.13f;
-constexpr float kBassGain = 0.30f;
-constexpr float kStringGain = 0.11f;
-constexpr float kDrumGain = 0.42f;
+constexpr float kBassGain = 0.2f;
+constexpr float kStringGain = 0.13f;
+constexpr float kDrumGain = 0.3f;
 constexpr float kShakerGain = 0.07f;
 
 class Band {

@@ -87,6 +87,12 @@ void Signal::removeDc() {
   }
 }
 
+void Signal::saturate(float drive) {
+  normalize(1.0f);
+  const float norm = 1.0f / std::tanh(drive);
+  for (float& s : data_) s = std::tanh(drive * s) * norm;
+}
+
 void Signal::removeMean() {
   for (int c = 0; c < channels_; ++c) {
     double sum = 0;

@@ -53,6 +53,9 @@ class Signal {
   void fadeIn(double seconds);
   void fadeOut(double seconds);
   void removeDc();
+  // Soft-clips through tanh after bringing the peak to 1: louder and grittier for the same
+  // peak, which suits impacts whose short spikes would otherwise set the level.
+  void saturate(float drive);
   // Takes each channel's mean out: a loop's offset goes without a filter's start-up at the seam.
   void removeMean();
   // Folds everything past `loopSeconds` back onto the start and cuts there: what still rings at

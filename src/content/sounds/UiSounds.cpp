@@ -32,9 +32,9 @@ PcmData wrongAnswer() {
   const auto buzz = [&s](double at, float hz, float held) {
     const Adsr env{0.01f, 0.05f, 0.85f, 0.06f};
     Oscillator a, b(0.4);
-    Svf tone(800, 0.9f);
+    Svf tone(1400, 0.9f);
     render(s, at, env.length(held), 0,
-           [&](float t) { return env.at(t, held) * tone.low(a.saw(hz) + b.saw(hz * 1.012f)); });
+           [&](float t) { return env.at(t, held) * tone.low(a.saw(hz) + b.saw(hz * 1.025f)); });
   };
   buzz(0.0, 110, 0.2f);
   buzz(0.27, 98, 0.38f);

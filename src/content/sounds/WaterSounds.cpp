@@ -43,11 +43,12 @@ PcmData seaAmbience() {
       const float wave = 0.5f + 0.5f * sinCycles(t / 4.0 - 0.25);
       const float swell = wave * wave * (0.85f + 0.15f * sinCycles(t / 8.0));
       if (i % 16 == 0) {
-        wash.set(250 + 900 * swell, 0.6f);
+        wash.set(500 + 1500 * swell, 0.6f);
         foam.set(1800 + 1500 * swell, 0.8f);
       }
-      const float low = wash.low(noise.brown()) * (0.35f + 0.65f * swell);
-      const float crest = foam.band(noise.pink()) * 0.6f * swell * swell * swell;
+      const float low =
+          wash.low(0.3f * noise.brown() + 2.0f * noise.pink()) * (0.35f + 0.65f * swell);
+      const float crest = foam.band(noise.pink()) * 1.2f * swell * swell * swell;
       s.addTo(i, c, low + crest);
     }
   }
@@ -62,16 +63,18 @@ PcmData riverAmbience() {
   Signal s(2, kLoop + kFade);
   for (int c = 0; c < 2; ++c) {
     Noise noise(0x817E'0000 + c);
-    Svf rush(1200, 0.5f), body(150, 0.7f);
+    Svf rush(1200, 0.5f), sparkle(3200, 1.0f), body(150, 0.7f);
     float wobble = 0;
     for (size_t i = 0; i < s.frames(); ++i) {
       wobble += 0.0004f * (noise.white() - wobble);
       const float level = 0.3f + 8.0f * std::abs(wobble);
-      s.addTo(i, c, 0.5f * level * rush.band(noise.pink()) + 0.5f * body.low(noise.brown()));
+      const float n = noise.pink();
+      s.addTo(i, c,
+              level * (rush.band(n) + 0.3f * sparkle.band(n)) + 0.08f * body.low(noise.brown()));
     }
   }
   Noise noise(0x817E'00B0);
-  scatterBubbles(s, {0, kLoop + kFade, 200, 450, 1500, 0.008f, 0.03f, 0.04f, 0.16f}, noise);
+  scatterBubbles(s, {0, kLoop + kFade, 200, 450, 1500, 0.008f, 0.03f, 0.06f, 0.22f}, noise);
   s.crossfadeLoop(kFade);
   return finishLoop(s, 0.8f);
 }
@@ -93,7 +96,7 @@ PcmData splash() {
   thud(s, 0, 120, 60, 0.05f, 0.5f);
   scatterBubbles(s, {0.05, 0.7, 18, 300, 1400, 0.01f, 0.04f, 0.15f, 0.35f}, noise);
   scatterBubbles(s, {0.25, 1.1, 10, 1200, 2600, 0.006f, 0.015f, 0.05f, 0.12f}, noise);
-  return finishEffect(s);
+  return finishImpact(s, 1.5f);
 }
 
 PcmData sinking() {

@@ -27,11 +27,12 @@ PcmData thunder() {
                         {1.1f, 0.3f, 0.9f, 0.7f},
                         {1.8f, 0.35f, 1.0f, 0.5f},
                         {2.6f, 0.3f, 0.9f, 0.35f}};
-  Svf low1(160, 0.7f), low2(160, 0.7f);
+  // The deep roll, and its grumble higher up — what a small speaker will carry.
+  Svf low1(160, 0.7f), low2(160, 0.7f), grumble(450, 0.8f);
   render(s, 0, 5.0, 0, [&](float t) {
     float env = 0;
     for (const Roll& r : rolls) env += r.gain * strike(t - r.at, r.attack, r.tau);
-    return 1.6f * env * low2.low(low1.low(noise.brown()));
+    return env * (low2.low(low1.low(noise.brown())) + 1.5f * grumble.band(noise.pink()));
   });
   addEcho(s, 0.31, 0.35f, 0.4f);
   return finishEffect(s);
