@@ -14,6 +14,19 @@ namespace tw::sounds {
 // one is heard against the others.
 inline constexpr float kClipPeak = 0.89f;  // -1 dBFS
 
+// A stereo bed whose two sides come from unrelated noise (seed and seed + 1), so it spreads
+// wide. makeSide(noise, side) gives the side's generator: a callable from frame to sample.
+template <class MakeSide>
+Signal stereoBed(double seconds, uint64_t seed, MakeSide makeSide) {
+  Signal s(2, seconds);
+  for (int side = 0; side < 2; ++side) {
+    Noise noise(seed + static_cast<uint64_t>(side));
+    auto next = makeSide(noise, side);
+    for (size_t i = 0; i < s.frames(); ++i) s.addTo(i, side, next(i));
+  }
+  return s;
+}
+
 // A one-shot effect: no offset, a short fade so it never ends on a click, brought to level.
 PcmData finishEffect(Signal& s, float peak = kClipPeak);
 // The same for an impact, soft-clipped first so its body is heard and not just its spike.

@@ -33,12 +33,8 @@ PcmData seaAmbience() {
   // swell and a hiss of foam on the crest; the right side lags the left a little, so the water
   // spreads around the listener. The swells repeat exactly each loop; the noise is cross-faded.
   constexpr double kLoop = 8.0, kFade = 1.0;
-  Signal s(2, kLoop + kFade);
-  for (int c = 0; c < 2; ++c) {
-    Noise noise(0x5EA0'0000 + c);
-    Svf wash, foam;
-    const float lag = c == 0 ? 0.0f : 0.6f;
-    for (size_t i = 0; i < s.frames(); ++i) {
+  Signal s = stereoBed(kLoop + kFade, 0x5EA0'0000, [](Noise& noise, int side) {
+    return [&noise, wash = Svf(), foam = Svf(), lag = side == 0 ? 0.0f : 0.6f](size_t i) mutable {
       const float t = static_cast<float>(Signal::secondsOf(i)) - lag;
       const float wave = 0.5f + 0.5f * sinCycles(t / 4.0 - 0.25);
       const float swell = wave * wave * (0.85f + 0.15f * sinCycles(t / 8.0));
@@ -48,10 +44,9 @@ PcmData seaAmbience() {
       }
       const float low =
           wash.low(0.3f * noise.brown() + 2.0f * noise.pink()) * (0.35f + 0.65f * swell);
-      const float crest = foam.band(noise.pink()) * 1.2f * swell * swell * swell;
-      s.addTo(i, c, low + crest);
-    }
-  }
+      return low + foam.band(noise.pink()) * 1.2f * swell * swell * swell;
+    };
+  });
   s.crossfadeLoop(kFade);
   return finishLoop(s, 0.8f);
 }
@@ -60,19 +55,15 @@ PcmData riverAmbience() {
   // A river over stones: a steady mid-band rush, a low body, and the gurgle of many small
   // bubbles scattered left and right.
   constexpr double kLoop = 6.0, kFade = 1.0;
-  Signal s(2, kLoop + kFade);
-  for (int c = 0; c < 2; ++c) {
-    Noise noise(0x817E'0000 + c);
-    Svf rush(1200, 0.5f), sparkle(3200, 1.0f), body(150, 0.7f);
-    float wobble = 0;
-    for (size_t i = 0; i < s.frames(); ++i) {
+  Signal s = stereoBed(kLoop + kFade, 0x817E'0000, [](Noise& noise, int) {
+    return [&noise, rush = Svf(1200, 0.5f), sparkle = Svf(3200, 1.0f), body = Svf(150, 0.7f),
+            wobble = 0.0f](size_t) mutable {
       wobble += 0.0004f * (noise.white() - wobble);
       const float level = 0.3f + 8.0f * std::abs(wobble);
       const float n = noise.pink();
-      s.addTo(i, c,
-              level * (rush.band(n) + 0.3f * sparkle.band(n)) + 0.08f * body.low(noise.brown()));
-    }
-  }
+      return level * (rush.band(n) + 0.3f * sparkle.band(n)) + 0.08f * body.low(noise.brown());
+    };
+  });
   Noise noise(0x817E'00B0);
   scatterBubbles(s, {0, kLoop + kFade, 200, 450, 1500, 0.008f, 0.03f, 0.06f, 0.22f}, noise);
   s.crossfadeLoop(kFade);

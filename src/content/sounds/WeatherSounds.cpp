@@ -42,14 +42,12 @@ PcmData rain() {
   // Steady rain: a high hiss of drops too many to tell apart, a low roar of rain further off,
   // and single drops ticking nearby on either side.
   constexpr double kLoop = 6.0, kFade = 1.0;
-  Signal s(2, kLoop + kFade);
-  for (int c = 0; c < 2; ++c) {
-    Noise noise(0x8A10'0000 + c);
-    Svf hissHigh(1500, 0.7f), hissLow(8000, 0.7f), roar(700, 0.7f);
-    for (size_t i = 0; i < s.frames(); ++i)
-      s.addTo(i, c,
-              0.25f * hissLow.low(hissHigh.high(noise.white())) + 0.25f * roar.low(noise.pink()));
-  }
+  Signal s = stereoBed(kLoop + kFade, 0x8A10'0000, [](Noise& noise, int) {
+    return [&noise, hissHigh = Svf(1500, 0.7f), hissLow = Svf(8000, 0.7f),
+            roar = Svf(700, 0.7f)](size_t) mutable {
+      return 0.25f * hissLow.low(hissHigh.high(noise.white())) + 0.25f * roar.low(noise.pink());
+    };
+  });
   Noise drops(0x8A10'00D0);
   const int count = static_cast<int>(120 * (kLoop + kFade));
   for (int i = 0; i < count; ++i)
