@@ -1,0 +1,37 @@
+#include "content/Content.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/session/Global.h"
+#include "game/session/SceneComponents.h"
+
+namespace tw::content {
+namespace {
+
+constexpr int kFrameRate = 60;
+
+void buildLaunch(World& world) {
+  GameObject& global = world.createObject("Global");
+  global.addComponent<Global>();
+  global.addComponent<TargetFrameRate>().FrameRate = kFrameRate;
+
+  GameObject& loader = world.createObject("SceneLoader");
+  loader.addComponent<SceneLoader>().scene = kMenuScene;
+}
+
+void buildMenu(World& world) {
+  GameObject& cam = world.createObject("Main Camera");
+  cam.setTag("MainCamera");
+  cam.transform().setPosition({0, 6, -12});
+  cam.transform().lookAt({0, 2, 10});
+  cam.addComponent<Camera>();
+}
+
+}  // namespace
+
+void registerSessionScenes(Catalog& catalog) {
+  catalog.addScene(kLaunchScene, buildLaunch);
+  catalog.addScene(kMenuScene, buildMenu);
+}
+
+}  // namespace tw::content

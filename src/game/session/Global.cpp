@@ -1,0 +1,136 @@
+#include "game/session/Global.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/session/StoredKeys.h"
+
+namespace tw {
+
+Ref<Global> Global::instance;
+float Global::soundValue = 1;
+float Global::musicValue = 1;
+int Global::coins = 2500;
+Global::GameModes Global::gameMode = Global::GameModes::Novice;
+std::array<std::array<int, 5>, 3> Global::weapondamages;
+std::array<float, 5> Global::strengthLevels;
+std::array<int, 5> Global::healthPowers;
+std::array<int, 5> Global::magnetPowers;
+std::array<int, 5> Global::multiplierPowers;
+std::array<int, 5> Global::shieldPowers;
+std::string Global::leaderboardID;
+
+namespace {
+
+// The games-service leaderboard this build reports to; an account setting, kept here as the
+// single place that names it.
+constexpr const char* kLeaderboardId = "tidewright.best_score";
+
+void resetGlobal() {
+  Global::instance.reset();
+  Global::soundValue = 1;
+  Global::musicValue = 1;
+  Global::coins = 2500;
+  Global::gameMode = Global::GameModes::Novice;
+  Global::weapondamages = {{{10, 20, 30, 40, 50}, {50, 60, 70, 80, 90}, {100, 150, 200, 300, 500}}};
+  Global::strengthLevels = {100, 200, 400, 700, 1000};
+  Global::healthPowers = {5, 50, 100, 300, 500};
+  // Three tables with the same values: each power-up can be tuned on its own later.
+  Global::magnetPowers = {2, 5, 10, 12, 15};
+  Global::multiplierPowers = {2, 5, 10, 12, 15};
+  Global::shieldPowers = {2, 5, 10, 12, 15};
+  Global::leaderboardID = kLeaderboardId;
+}
+
+const bool registered = (resetGlobal(), registerStaticReset(resetGlobal));
+
+}  // namespace
+
+PrefStore* Global::store() {
+  Global* g = instance.get();
+  return g ? g->world().service<PrefStore>() : nullptr;
+}
+
+void Global::Save() {
+  PrefStore* s = store();
+  if (!s) {
+    log::warn("Save called without a session; {} coins not stored", coins);
+    return;
+  }
+  s->setInt(keys::coins, coins);
+  s->save();
+}
+
+int Global::storedLevel(std::string_view key) {
+  const PrefStore* s = store();
+  return s ? StoredKeys::getInt(*s, key) : 0;
+}
+
+int Global::magnetLevel() {
+  return storedLevel("store_1_0");
+}
+int Global::shieldLevel() {
+  return storedLevel("store_1_1");
+}
+int Global::medicalKitLevel() {
+  return storedLevel("store_1_2");
+}
+int Global::multiplierLevel() {
+  return storedLevel("store_1_3");
+}
+int Global::ammoLevel() {
+  return storedLevel("store_1_4");
+}
+int Global::boatLevel() {
+  return storedLevel("store_2_0");
+}
+int Global::currentWeapon() {
+  return storedLevel(keys::currentWeapon);
+}
+
+int Global::clampLevel(int level, int count) {
+  const int clamped = std::clamp(level, 0, count - 1);
+  if (clamped != level) log::warn("stored level {} is out of range; using {}", level, clamped);
+  return clamped;
+}
+
+void Global::awake() {
+  (void)registered;
+  if (PrefStore* s = world().service<PrefStore>()) {
+    musicValue = std::clamp(StoredKeys::getFloat(*s, keys::musicValue), 0.0f, 1.0f);
+    soundValue = std::clamp(StoredKeys::getFloat(*s, keys::soundValue), 0.0f, 1.0f);
+    coins = StoredKeys::getInt(*s, keys::coins);
+  }
+  instance = Ref<Global>(this);
+  world().dontDestroyOnLoad(gameObject());
+}
+
+void Global::RegisterForBack(GameObject& screen) {
+  const Ref<GameObject> ref(&screen);
+  if (std::find(backObjects.begin(), backObjects.end(), ref) == backObjects.end())
+    backObjects.push_back(ref);
+}
+
+void Global::RemoveFromBack(GameObject& screen) {
+  std::erase(backObjects, Ref<GameObject>(&screen));
+}
+
+void Global::update() {
+  const Input* input = Input::of(world());
+  if (input && input->backPressed()) onBackKey();
+}
+
+void Global::onBackKey() {
+  // A destroyed screen always removes itself, but a stale entry must never swallow the key.
+  std::erase_if(backObjects, [](const Ref<GameObject>& r) { return !r; });
+  if (!backObjects.empty()) {
+    backObjects.back()->sendMessage("OnBackPressed");
+    return;
+  }
+}
+
+}  // namespace tw
