@@ -7,11 +7,13 @@
 // device. Put a config file such as
 //     [general]
 //     drivers = wave
+//     sample-type = int16
 //     [wave]
 //     file = /tmp/tidewright-mix.wav
 // where ALSOFT_CONF points (or in ~/.alsoftrc), then run with ALSOFT_DRIVERS=wave:
 //     ALSOFT_CONF=/tmp/alsoft.conf ALSOFT_DRIVERS=wave ./build/audio_bench --wave-check
-// The file is a normal WAV (stereo float at the device rate) that any audio tool can measure.
+// The mix is written in real time, as a WAV in the extensible format (float samples unless
+// sample-type says otherwise), at the device's rate.
 // CI runs with ALSOFT_DRIVERS=null, which opens a device that discards everything.
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/audio/SessionVolumes.h"
+#include "game/session/Global.h"
 
 namespace tw {
 
@@ -59,15 +59,15 @@ struct SoundController::Table {
   std::vector<SoundLink> SoundController::*links;
   std::vector<Ref<AudioSource>> SoundController::*list;
   Ref<AudioSource> SoundController::*fallback;
-  float& (*value)();
+  float* value;  // the player's volume for this table
 };
 
 const SoundController::Table SoundController::kEffectTable{
     &SoundController::sounds, &SoundController::soundList, &SoundController::soundSource,
-    &SessionVolumes::soundValue};
+    &Global::soundValue};
 const SoundController::Table SoundController::kMusicTable{
     &SoundController::musics, &SoundController::musicList, &SoundController::musicSource,
-    &SessionVolumes::musicValue};
+    &Global::musicValue};
 
 SoundController& SoundController::attachTo(GameObject& host, Setup setup) {
   SoundController* made = nullptr;
@@ -95,8 +95,8 @@ SoundController& SoundController::attachTo(GameObject& host, Setup setup) {
 void SoundController::awake() {
   // Taken at creation rather than before the first frame, so that whatever starts in the same
   // scene (the splash starting the music) already finds the controller.
-  _musicVol = playerVolume(SessionVolumes::musicValue());
-  _soundVol = playerVolume(SessionVolumes::soundValue());
+  _musicVol = playerVolume(Global::musicValue);
+  _soundVol = playerVolume(Global::soundValue);
   instance = Ref<SoundController>(*this);
   world().dontDestroyOnLoad(gameObject());
 }
@@ -118,14 +118,14 @@ void SoundController::play(const Table& table, std::string_view name, AudioSourc
   if (!target) target = main;
   if (!target) return;
   target->clip = link->sound;
-  target->volume = playerVolume(table.value()) * link->volume;
+  target->volume = playerVolume(*table.value) * link->volume;
   if (&table == &kEffectTable && target == main) target->loop = link->loops;
   target->play();
   remember(this->*table.list, *target);
 }
 
 void SoundController::followVolume(const Table& table, float& applied) {
-  const float volume = playerVolume(table.value());
+  const float volume = playerVolume(*table.value);
   if (volume == applied) return;
   applied = volume;
   for (const Ref<AudioSource>& ref : this->*table.list)
@@ -153,7 +153,7 @@ void SoundController::playSpin() {
   AudioSource* main = soundSource.get();
   if (!link || !main) return;
   main->clip = link->sound;
-  main->volume = playerVolume(SessionVolumes::soundValue()) * link->volume;
+  main->volume = playerVolume(Global::soundValue) * link->volume;
   main->loop = true;
   main->play();
   remember(soundList, *main);

@@ -11,7 +11,7 @@
 #include "engine/audio/RecordingBackend.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/render/Camera.h"
-#include "game/audio/SessionVolumes.h"
+#include "game/session/Global.h"
 
 namespace tw {
 namespace {
@@ -58,7 +58,7 @@ class SoundControllerTest : public ::testing::Test {
 };
 
 TEST_F(SoundControllerTest, EachCallPlaysOnItsOwnSourceAtThePlayersVolumeTimesTheSounds) {
-  SessionVolumes::soundValue() = 0.5f;
+  Global::soundValue = 0.5f;
   struct Case {
     std::function<void()> call;
     std::string source;
@@ -88,7 +88,7 @@ TEST_F(SoundControllerTest, AVolumeChangeReachesPlayingSourcesInTheNextFrameByTh
   SoundController::PlayGameMusic();
   frame();
 
-  SessionVolumes::soundValue() = 0.5f;
+  Global::soundValue = 0.5f;
   EXPECT_FLOAT_EQ(rock->volume, 0.6f) << "not before the controller's frame";
   frame();
   EXPECT_FLOAT_EQ(rock->volume, 0.3f);
@@ -96,7 +96,7 @@ TEST_F(SoundControllerTest, AVolumeChangeReachesPlayingSourcesInTheNextFrameByTh
   EXPECT_FLOAT_EQ(rec->voiceLabelled("Collectable")->gain, 0.4f) << "heard by the mixer too";
   EXPECT_FLOAT_EQ(child("Music").volume, 0.6f) << "the music follows its own slider";
 
-  SessionVolumes::musicValue() = 0.25f;
+  Global::musicValue = 0.25f;
   frame();
   EXPECT_FLOAT_EQ(child("Music").volume, 0.15f);
   EXPECT_FLOAT_EQ(rock->volume, 0.3f);
@@ -104,7 +104,7 @@ TEST_F(SoundControllerTest, AVolumeChangeReachesPlayingSourcesInTheNextFrameByTh
   // A remembered source now playing a clip the table does not know keeps its own volume.
   rock->clip = std::make_shared<const AudioClip>("Creak", PcmData{});
   rock->volume = 0.9f;
-  SessionVolumes::soundValue() = 1.0f;
+  Global::soundValue = 1.0f;
   frame();
   EXPECT_FLOAT_EQ(rock->volume, 0.9f);
   EXPECT_FLOAT_EQ(child("Collectable").volume, 0.8f);
@@ -115,7 +115,7 @@ TEST_F(SoundControllerTest, StoredVolumesOutOfRangeAreHeardAtTheNearestSafeOne) 
     float stored, heard;
   };
   for (const Case c : {Case{3.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{std::nanf(""), 1.0f}}) {
-    SessionVolumes::soundValue() = c.stored;
+    Global::soundValue = c.stored;
     SoundController::PlayCollectable("Coin");
     frame();
     EXPECT_FLOAT_EQ(child("Collectable").volume, 0.8f * c.heard) << c.stored;
