@@ -20,7 +20,7 @@ float midiHz(float note) {
   return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
 }
 
-void fmBell(Signal& out, const NoteSpec& n, float ratio, float index, float decay) {
+void fmBell(Signal& out, const NoteEvent& n, float ratio, float index, float decay) {
   const double fc = n.hz, fm = n.hz * ratio;
   Strike env(0.0015f, decay), brightness(0, decay * 0.4f);
   render(out, n.at, decay * 6.0, n.pan, [&](float t) {
@@ -29,7 +29,7 @@ void fmBell(Signal& out, const NoteSpec& n, float ratio, float index, float deca
   });
 }
 
-void reed(Signal& out, const NoteSpec& n) {
+void reed(Signal& out, const NoteEvent& n) {
   const Adsr env{0.02f, 0.12f, 0.8f, 0.07f};
   Oscillator a1, a2, b1(0.31), b2(0.31);
   Svf tone;
@@ -42,7 +42,7 @@ void reed(Signal& out, const NoteSpec& n) {
   });
 }
 
-void whistle(Signal& out, const NoteSpec& n, Noise& noise) {
+void whistle(Signal& out, const NoteEvent& n, Noise& noise) {
   const Adsr env{0.035f, 0.1f, 0.85f, 0.08f};
   Svf breath;
   breath.set(n.hz * 1.5f, 1.5f);
@@ -56,7 +56,7 @@ void whistle(Signal& out, const NoteSpec& n, Noise& noise) {
   });
 }
 
-void pluck(Signal& out, const NoteSpec& n, Noise& noise, float brightness, float ringSeconds) {
+void pluck(Signal& out, const NoteEvent& n, Noise& noise, float brightness, float ringSeconds) {
   // The loop's delay is the period: whole samples plus a fraction taken by an all-pass.
   const double period = static_cast<double>(kSampleRate) / n.hz - 0.5;
   size_t length = static_cast<size_t>(std::floor(period));
@@ -87,7 +87,7 @@ void pluck(Signal& out, const NoteSpec& n, Noise& noise, float brightness, float
   });
 }
 
-void bassPluck(Signal& out, const NoteSpec& n) {
+void bassPluck(Signal& out, const NoteEvent& n) {
   const float release = 0.03f;
   Strike env(0.004f, 0.45f);
   render(out, n.at, n.held + release, n.pan, [&](float t) {

@@ -10,7 +10,7 @@
 
 namespace tw::sounds {
 
-struct NoteSpec {
+struct NoteEvent {
   double at = 0;  // seconds into the buffer
   float hz = 440;
   float held = 0.2f;  // seconds the note is held (it may ring on after)
@@ -30,15 +30,15 @@ void render(Signal& out, double at, double length, float pan, F&& f) {
 }
 
 // A frequency-modulated bell: ratio 1.4 sounds like a bell, 2 or 3 like a glassy chime.
-void fmBell(Signal& out, const NoteSpec& n, float ratio, float index, float decay);
+void fmBell(Signal& out, const NoteEvent& n, float ratio, float index, float decay);
 // A free-reed voice (accordion, concertina): two reeds tuned a hair apart so they shimmer.
-void reed(Signal& out, const NoteSpec& n);
+void reed(Signal& out, const NoteEvent& n);
 // A tin whistle: a near-sine with breath and a vibrato that grows as the note is held.
-void whistle(Signal& out, const NoteSpec& n, Noise& noise);
+void whistle(Signal& out, const NoteEvent& n, Noise& noise);
 // A plucked string (Karplus–Strong); stopped by the hand after `held`.
-void pluck(Signal& out, const NoteSpec& n, Noise& noise, float brightness, float ringSeconds);
+void pluck(Signal& out, const NoteEvent& n, Noise& noise, float brightness, float ringSeconds);
 // A round plucked bass.
-void bassPluck(Signal& out, const NoteSpec& n);
+void bassPluck(Signal& out, const NoteEvent& n);
 // A frame drum hit: `accent` for the low open stroke, otherwise a light tap.
 void frameDrum(Signal& out, double at, float gain, bool accent, Noise& noise);
 // One shake of a shaker.
