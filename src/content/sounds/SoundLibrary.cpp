@@ -11,16 +11,17 @@ using M = AudioClip::Making;
 }  // namespace
 
 const std::vector<SoundRecipe>& SoundLibrary::recipes() {
-  // The names callers play. The music is the only one slow enough to need a worker of its own
-  // when the warm-up has not got to it yet.
+  // The names callers play. The music and the scenery beds take tens of milliseconds or more to
+  // make, so if the warm-up has not got to them they are made on a worker and start a few
+  // frames late rather than stall one; every other sound is made in a few milliseconds at most.
   static const std::vector<SoundRecipe> kRecipes = {
       {"Button", buttonClick, false, M::OnFirstUse},
       {"Background", shantyLoop, true, M::InBackground},
       {"Correct Answer", correctAnswer, false, M::OnFirstUse},
       {"Wrong Answer", wrongAnswer, false, M::OnFirstUse},
       {"Spin", spinRatchet, true, M::OnFirstUse},
-      {"River", riverAmbience, true, M::OnFirstUse},
-      {"Sea", seaAmbience, true, M::OnFirstUse},
+      {"River", riverAmbience, true, M::InBackground},
+      {"Sea", seaAmbience, true, M::InBackground},
       {"Coin", coinChime, false, M::OnFirstUse},
       {"MoreCoins", moreCoins, false, M::OnFirstUse},
       {"SpPower", specialPower, false, M::OnFirstUse},
@@ -31,7 +32,7 @@ const std::vector<SoundRecipe>& SoundLibrary::recipes() {
       {"Sink", sinking, false, M::OnFirstUse},
       {"CrocAttack", crocAttack, false, M::OnFirstUse},
       {"Thunder", thunder, false, M::OnFirstUse},
-      {"Rain", rain, true, M::OnFirstUse},
+      {"Rain", rain, true, M::InBackground},
   };
   return kRecipes;
 }
