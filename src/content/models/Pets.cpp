@@ -76,8 +76,8 @@ glm::vec3 quadruped(MeshBuilder& b, const Quadruped& q) {
   if (q.tail > 0) {
     const glm::vec3 root(0, bodyY + q.height * 0.2f, -q.length * 0.46f);
     const float a = glm::radians(q.tailLift), len = q.tail * q.length;
-    rod(b, root, root + glm::vec3(0, std::sin(a) * len, -std::cos(a) * len), q.width * 0.12f, 4,
-        q.coat);
+    rod(b, root, root + glm::vec3(0, std::sin(a) * len, -std::cos(a) * len),
+        std::max(0.06f, q.width * 0.12f), 4, q.coat);
   }
   return head;
 }
@@ -98,9 +98,10 @@ void cat(MeshBuilder& b) {
                 .face = orange,
                 .ear = orange,
                 .nose = pal::paintWhite});
+  // Tabby stripes: darker bands pressed into the back.
   for (int i = 0; i < 3; ++i)
-    b.box(place({0, 0.43f, -0.12f + 0.12f * static_cast<float>(i)}, {0.27f, 0.03f, 0.05f}),
-          pal::hex(0xb5621f));
+    b.icoSphere(place({0, 0.39f, -0.14f + 0.13f * static_cast<float>(i)}, {0.2f, 0.08f, 0.06f}), 0,
+                pal::hex(0xb5621f));
 }
 
 void dog(MeshBuilder& b) {
@@ -161,9 +162,10 @@ void cow(MeshBuilder& b) {
                                        .face = pal::paintWhite,
                                        .ear = pal::paintWhite,
                                        .nose = pal::pink});
-  const glm::vec3 patches[] = {{0.34f, 1.1f, 0.25f}, {-0.36f, 0.98f, -0.3f}, {0.1f, 1.33f, -0.45f}};
-  for (const glm::vec3& p : patches)
-    b.icoSphere(place(p, {0.25f, 0.4f, 0.45f}), 0, pal::paintBlack);
+  // Black patches lying on the hide: thin across the surface they sit on.
+  b.icoSphere(place({0.36f, 1.0f, 0.2f}, {0.12f, 0.34f, 0.42f}), 0, pal::paintBlack);
+  b.icoSphere(place({-0.36f, 0.95f, -0.3f}, {0.12f, 0.3f, 0.4f}), 0, pal::paintBlack);
+  b.icoSphere(place({0.05f, 1.33f, -0.35f}, {0.36f, 0.1f, 0.4f}), 0, pal::paintBlack);
   for (float s : {-1.0f, 1.0f})
     b.cone(place(head + glm::vec3(s * 0.2f, 0.3f, -0.05f), {0.08f, 0.22f, 0.08f}, {0, 0, -s * 30}),
            4, pal::canvas);
