@@ -20,9 +20,7 @@ const std::vector<IconEntry>& catalogue() {
 }
 
 const IconEntry* find(std::string_view name) {
-  for (const IconEntry& e : catalogue())
-    if (e.name == name) return &e;
-  return nullptr;
+  return findByName(catalogue(), name);
 }
 
 TexturePtr makeFallback() {
@@ -54,9 +52,7 @@ TexturePtr get(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-  std::vector<std::string> out;
-  for (const IconEntry& e : catalogue()) out.emplace_back(e.name);
-  return out;
+  return namesOf(catalogue());
 }
 
 bool exists(std::string_view name) {

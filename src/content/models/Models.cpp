@@ -25,9 +25,7 @@ const std::vector<ModelEntry>& catalogue() {
 }
 
 const ModelEntry* find(std::string_view name) {
-  for (const ModelEntry& e : catalogue())
-    if (e.name == name) return &e;
-  return nullptr;
+  return findByName(catalogue(), name);
 }
 
 // A magenta block with a question-mark notch: impossible to mistake for real art.
@@ -58,9 +56,7 @@ MeshPtr get(std::string_view name) {
 }
 
 std::vector<std::string> names() {
-  std::vector<std::string> out;
-  for (const ModelEntry& e : catalogue()) out.emplace_back(e.name);
-  return out;
+  return namesOf(catalogue());
 }
 
 bool exists(std::string_view name) {

@@ -13,19 +13,24 @@
 // | river between banks    | x = -10 ... +10                          | -                      |
 // | track piece (patch)    | kPatchLength = 60 along z                | start of the piece     |
 // | bank dressings         | 12-18 beyond the water on each side      | start of the piece     |
-// | boats                  | about 2.5 wide (at most 4.5), 5-7 long    | waterline, mid-ship    |
-// | Noah                   | 1.8 tall                                 | between his feet       |
-// | rocks, logs, barrels   | 1.5-4.5 across                           | waterline, centre      |
-// | bridges                | span the river, 22 wide                  | waterline, centre      |
-// | sharks, crocodiles     | 1.5-2 wide, 4-5 long                     | waterline, centre      |
-// | whale                  | 4 wide, 11 long                          | waterline, centre      |
+// | boats                  | hulls 1.4-3.5 wide (oars to 4.5), 5-7.3 long | waterline, mid-ship |
+// | Noah                   | 1.8 tall (his staff 2.0), faces +z       | between his feet       |
+// | rocks, logs, barrels   | 1.5-5 across                             | waterline, centre      |
+// | bridges                | span the river, 22-26 wide               | waterline, centre      |
+// | sharks, crocodiles     | 2-3.2 wide (fins), 5.5 long              | waterline, centre      |
+// | whale                  | 6.4 wide with flippers, 12 long          | waterline, centre      |
 // | coin                   | 1.2 across, face towards -z (the boat)   | centre                 |
-// | pickups                | about 1.4 across                         | centre                 |
+// | pickups                | 1.2-1.5 across                           | centre                 |
 // | projectiles            | arrow 1.2, bolt 2 long; ball 0.5 across   | centre, pointing +z    |
+// | waves                  | Wave 5 wide curls to -z; ChasingWave 24  | waterline, centre      |
+// |                        | wide curls to +z (it comes from behind)  |                        |
 // | lightning bolt         | 30 tall                                  | where it hits water    |
 // | tornado                | 10 across, 24 tall                       | its foot on the water  |
 // | island                 | about 26 across                          | sea level, centre      |
 // | pets                   | 0.5 (chicken) to 2.3 (cow) long          | between their feet     |
+//
+// Self-lit surfaces (lava, lamps, lightning, fireballs) carry glow 1 in Vertex.uv.x; see
+// MeshBuilder.h for that and for the winding.
 //
 // Names (stable strings; the tags some of them carry are the game's business):
 //

@@ -1,12 +1,14 @@
 #pragma once
 // A name-keyed cache of things drawn by code (meshes, icon textures): each is made on its
-// first request, unknown names get one shared fallback and one log line per name.
+// first request, unknown names get one shared fallback and one log line per name. Also the
+// lookups both catalogues share.
 #include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -33,5 +35,21 @@ class NamedCache {
   std::set<std::string, std::less<>> reported_;
   Ptr fallback_;
 };
+
+// Lookups in a catalogue: a list of entries that each carry a `name`.
+template <class Entry>
+const Entry* findByName(const std::vector<Entry>& list, std::string_view name) {
+  for (const Entry& e : list)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+template <class Entry>
+std::vector<std::string> namesOf(const std::vector<Entry>& list) {
+  std::vector<std::string> out;
+  out.reserve(list.size());
+  for (const Entry& e : list) out.emplace_back(e.name);
+  return out;
+}
 
 }  // namespace tw
