@@ -65,11 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.headless = true;
     options.mute = true;
     options.clockStart = int64_t{638712345678901234};
+    options.fixedDt = kDt;
     tw::Game game(options);
-    game.launch(kDt);
+    game.launch();
     std::istringstream in(firstLines({reinterpret_cast<const char*>(data), size}));
     std::ostringstream out, err;
-    tw::ScriptDriver driver(game, kDt, out, err);
+    tw::ScriptDriver driver(game, out, err);
     driver.setFrameLimit(kFramesPerCommand);
     const int code = driver.run(in);
     if (code != 0 && code != 2) __builtin_trap();

@@ -178,9 +178,9 @@ class Monkey {
 
   // Launches ------------------------------------------------------------------------------
   void launch() {
-    game_ = std::make_unique<Game>(headlessOptions(o_.dataDir, o_.seed + report_.launches));
+    game_ = std::make_unique<Game>(headlessOptions(o_.dataDir, o_.seed + report_.launches, o_.dt));
     ++report_.launches;
-    game_->launch(o_.dt);
+    game_->launch();
     reader_ = std::make_unique<StoredCoinsReader>(game_->prefs().path());
     last_ = observe(*game_);
     faderSince_.reset();
@@ -206,7 +206,7 @@ class Monkey {
 
   // Events ----------------------------------------------------------------------------------
   void frame() {
-    game_->frame(o_.dt, o_.dt);
+    game_->frame();
     ++report_.frames;
     ++report_.scenes[game_->world().activeScene()];
     // Money moves inside a frame; judge it with the screens of that very frame.

@@ -109,20 +109,21 @@ uint64_t stateHash(Game& game) {
   return f.h;
 }
 
-GameOptions headlessOptions(const std::filesystem::path& dataDir, uint64_t seed) {
+GameOptions headlessOptions(const std::filesystem::path& dataDir, uint64_t seed, float dt) {
   GameOptions o;
   o.seed = seed;
   o.dataDir = dataDir;
   o.headless = true;
   o.mute = true;
   o.clockStart = kClockStart;
+  o.fixedDt = dt;
   return o;
 }
 
-int runCommands(Game& game, std::string_view script, float dt, std::string* out, std::string* err) {
+int runCommands(Game& game, std::string_view script, std::string* out, std::string* err) {
   std::istringstream in{std::string(script)};
   std::ostringstream o, e;
-  ScriptDriver driver(game, dt, o, e);
+  ScriptDriver driver(game, o, e);
   const int code = driver.run(in);
   if (out) *out = o.str();
   if (err) *err = e.str();
@@ -139,15 +140,15 @@ SoakReport runSoak(const SoakOptions& o) {
   SoakReport r;
   r.scene = o.scene;
   const auto wallStart = std::chrono::steady_clock::now();
-  Game game(headlessOptions(o.dataDir, o.seed));
-  game.launch(o.dt);
+  Game game(headlessOptions(o.dataDir, o.seed, o.dt));
+  game.launch();
   World& world = game.world();
   if (!world.hasScene(o.scene)) {
     r.failure = "no scene named '" + o.scene + "' in this build";
     return r;
   }
   std::string err;
-  if (runCommands(game, "autoplay on\n", o.dt, nullptr, &err) != 0) {
+  if (runCommands(game, "autoplay on\n", nullptr, &err) != 0) {
     r.failure = "the built-in player cannot be switched on: " + err;
     return r;
   }
@@ -159,7 +160,7 @@ SoakReport runSoak(const SoakOptions& o) {
   for (;;) {
     const double elapsed = world.time().unscaledTime - start;
     if (elapsed + 1e-9 >= o.seconds) break;
-    game.frame(o.dt, o.dt);
+    game.frame();
     ++r.frames;
     if (world.quitRequested()) {
       r.failure = "the game quit by itself after " + std::to_string(elapsed) + " s";

@@ -32,11 +32,12 @@ uint64_t stateHash(Game& game);
 
 // Options for an unattended headless game on its own data folder, with the device clock
 // pinned so that no run depends on the day it is played.
-GameOptions headlessOptions(const std::filesystem::path& dataDir, uint64_t seed);
+GameOptions headlessOptions(const std::filesystem::path& dataDir, uint64_t seed,
+                            float dt = 1.0f / 60.0f);
 
 // Runs driver commands, one per line. Returns the driver's exit code; its standard output and
 // its error lines go to out and err when given.
-int runCommands(Game& game, std::string_view script, float dt, std::string* out = nullptr,
+int runCommands(Game& game, std::string_view script, std::string* out = nullptr,
                 std::string* err = nullptr);
 
 struct SoakOptions {

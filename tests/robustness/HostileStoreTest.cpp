@@ -20,8 +20,6 @@
 namespace tw {
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
 enum class Hostile { Negative, Lowest, Huge, PastTables, WrongType, Empty };
 
 // Every key the game can store: the exact ones, and the patterns filled in over the ranges
@@ -103,7 +101,7 @@ TEST_P(RobustHostileStore, StartsPlaysARunAndKeepsItsPromises) {
   }
   {
     Game game(headlessOptions(dir.path(), 5));
-    game.launch(kDt);
+    game.launch();
     ASSERT_TRUE(Global::instance) << "the launch made no session";
     EXPECT_GE(Global::coins, 0);
     EXPECT_TRUE(Global::musicValue >= 0 && Global::musicValue <= 1) << Global::musicValue;
@@ -111,7 +109,7 @@ TEST_P(RobustHostileStore, StartsPlaysARunAndKeepsItsPromises) {
 
     noRun = !game.world().hasScene(std::string(scenes::mainGamePlay));
     if (!noRun) {
-      const test::RunEnd end = test::runToTheEnd(game, kDt);
+      const test::RunEnd end = test::runToTheEnd(game);
       EXPECT_TRUE(end.reachedGameOver)
           << "no end of the run in '" << end.scene << "'; last state: " << end.last.substr(0, 2000);
       std::printf("run in '%s' ended after %.0f s\n", end.scene.c_str(), end.seconds);

@@ -35,12 +35,13 @@ inline bool runIsOver(const nlohmann::ordered_json& d) {
   return d["screens"].is_null() && d["health"].is_object() && d["health"].value("sunk", false);
 }
 
-inline RunEnd runToTheEnd(Game& game, float dt, double maxSeconds = 600) {
+inline RunEnd runToTheEnd(Game& game, double maxSeconds = 600) {
+  const float dt = game.options().fixedDt;
   World& world = game.world();
   UiSystem* ui = UiSystem::of(world);
   const std::string menu = world.activeScene();
   if (ui && ui->clickButton(world, "NovicePlay")) {
-    for (int i = 0; i < 600 && world.activeScene() == menu; ++i) game.frame(dt, dt);
+    for (int i = 0; i < 600 && world.activeScene() == menu; ++i) game.frame();
   }
   if (world.activeScene() == menu) world.loadSceneNow(std::string(scenes::mainGamePlay));
   RunEnd end;
@@ -48,7 +49,7 @@ inline RunEnd runToTheEnd(Game& game, float dt, double maxSeconds = 600) {
   const double start = world.time().unscaledTime;
   const int perCheck = static_cast<int>(0.5 / dt);
   while (world.time().unscaledTime - start < maxSeconds && !world.quitRequested()) {
-    for (int i = 0; i < perCheck; ++i) game.frame(dt, dt);
+    for (int i = 0; i < perCheck; ++i) game.frame();
     const auto d = dumpState(game);
     if (runIsOver(d)) {
       end.reachedGameOver = true;
