@@ -7,7 +7,9 @@
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Texts.h"
 #include "game/session/StoredKeys.h"
 
 namespace tw {
@@ -111,7 +113,10 @@ int Global::clampLevel(int level, int count) {
 
 void Global::awake() {
   (void)registered;
+  // The screen stays on for the whole launch: a run is played without touching it for long.
+  if (Platform* p = world().service<Platform>()) p->setScreenSleep(ScreenSleep::Never);
   if (PrefStore* s = world().service<PrefStore>()) {
+    Texts::setLanguage(StoredKeys::getString(*s, keys::language));
     musicValue = storedVolume(*s, keys::musicValue);
     soundValue = storedVolume(*s, keys::soundValue);
     coins = StoredKeys::getInt(*s, keys::coins);
