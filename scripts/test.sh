@@ -21,3 +21,9 @@ if [ -x scripts/bench.sh ]; then
   echo "== benchmarks (short form)"
   bash scripts/bench.sh build
 fi
+
+# The soak, random-input, kill and hostile-store tests run inside both ctest passes above in
+# their short forms; the fuzzers get a minute each. Long forms: scripts/soak.sh,
+# scripts/monkey.sh, scripts/fuzz.sh 3600 (see the README).
+echo "== fuzzing (short form)"
+bash scripts/fuzz.sh "${TW_FUZZ_SECONDS:-60}"
