@@ -44,6 +44,13 @@ bool onScreen(const json& d, const std::string& screen) {
   return false;
 }
 
+bool hasButton(const json& d, const std::string& name) {
+  if (d["buttons"].is_array())
+    for (const json& b : d["buttons"])
+      if (b.get<std::string>() == name) return true;
+  return false;
+}
+
 // The revive screen's pay-with-coins button, by its name.
 std::string coinButton(const json& d) {
   if (d["buttons"].is_array())
@@ -81,12 +88,18 @@ Reference recordReference(const std::filesystem::path& dir) {
     if (!ref.balances.empty() && coins > ref.balances.back()) ++ref.credits;
     ref.balances.push_back(coins);
 
-    if (onScreen(d, "ReviveUI") && !paidThisRun) {
+    // The first wreck of a run is paid for; the second is let go, to reach game over.
+    if (onScreen(d, "ReviveUI")) {
       for (const json& b : d["buttons"]) buttonsOnRevive.insert(b.get<std::string>());
-      if (const std::string b = coinButton(d); !b.empty()) {
-        cmd = "press " + b + "\n";
+      const std::string pay = coinButton(d);
+      if (!paidThisRun && !pay.empty()) {
+        cmd = "press " + pay + "\n";
         paidThisRun = true;
         ++ref.paidRevives;
+        continue;
+      }
+      if (hasButton(d, "LetGo")) {
+        cmd = "press LetGo\n";
         continue;
       }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Plays one run in a live game the way an idle player would: from the menu's play button (or
 // straight into "Main GamePlay" when the menu has none), then no input at all until the boat
-// is wrecked and the run is over.
+// is wrecked; offered a revive, it lets the boat go, and the run is over.
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -51,6 +51,8 @@ inline RunEnd runToTheEnd(Game& game, double maxSeconds = 600) {
   while (world.time().unscaledTime - start < maxSeconds && !world.quitRequested()) {
     for (int i = 0; i < perCheck; ++i) game.frame();
     const auto d = dumpState(game);
+    // Offered a revive, the idle player lets the boat go.
+    if (hasScreen(d, "ReviveUI") && ui) ui->clickButton(world, "LetGo");
     if (runIsOver(d)) {
       end.reachedGameOver = true;
       end.seconds = world.time().unscaledTime - start;
