@@ -137,6 +137,7 @@ class Monkey {
   explicit Monkey(const MonkeyOptions& o) : o_(o), rng_(o.seed) {}
 
   MonkeyReport run() {
+    log::setConsoleLevel(log::Level::Warn);
     const auto start = std::chrono::steady_clock::now();
     launch();
     for (event_ = 0; event_ < o_.events && !full(); ++event_) {

@@ -137,6 +137,7 @@ std::vector<std::string> soakScenes() {
 }
 
 SoakReport runSoak(const SoakOptions& o) {
+  log::setConsoleLevel(log::Level::Warn);
   SoakReport r;
   r.scene = o.scene;
   const auto wallStart = std::chrono::steady_clock::now();

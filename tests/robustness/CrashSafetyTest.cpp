@@ -83,6 +83,10 @@ Reference recordReference(const std::filesystem::path& dir) {
       ref.problem = "the game stopped answering after: " + cmd;
       return ref;
     }
+    if (d["screens"].is_null()) {
+      ref.problem = "skip: this build has no screens, so no revive and no game over";
+      return ref;
+    }
     ref.script += cmd + "dump\n";
     const int coins = d["coins"].get<int>();
     if (!ref.balances.empty() && coins > ref.balances.back()) ++ref.credits;
@@ -147,6 +151,7 @@ TEST(RobustCrashSafety, EveryKillLeavesASavedBalance) {
   }
   test::TempDir refDir;
   const Reference ref = recordReference(refDir.path());
+  if (ref.problem.rfind("skip: ", 0) == 0) GTEST_SKIP() << ref.problem.substr(6);
   ASSERT_TRUE(ref.problem.empty()) << ref.problem;
   std::printf("reference: %zu steps in %.1f s, %d paid revives, %d credits\n", ref.balances.size(),
               ref.wallSeconds, ref.paidRevives, ref.credits);

@@ -1,7 +1,9 @@
 #pragma once
 // Plays one run in a live game the way an idle player would: from the menu's play button (or
 // straight into "Main GamePlay" when the menu has none), then no input at all until the boat
-// is wrecked; offered a revive, it lets the boat go, and the run is over.
+// is wrecked; offered a revive, it lets the boat go, and the run is over. A boat strong enough
+// to outlast the idle player (the upgrades at their top) is wrecked after `playSeconds`
+// through the run's own channel: its health set to 0.
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -10,6 +12,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/session/LevelCatalogue.h"
+#if __has_include("game/damage/HealthBar.h")
+#include "game/damage/HealthBar.h"
+#define TW_HAVE_HEALTH_BAR 1
+#endif
 
 namespace tw::test {
 
@@ -35,7 +41,7 @@ inline bool runIsOver(const nlohmann::ordered_json& d) {
   return d["screens"].is_null() && d["health"].is_object() && d["health"].value("sunk", false);
 }
 
-inline RunEnd runToTheEnd(Game& game, double maxSeconds = 600) {
+inline RunEnd runToTheEnd(Game& game, double playSeconds = 180, double maxSeconds = 600) {
   const float dt = game.options().fixedDt;
   World& world = game.world();
   UiSystem* ui = UiSystem::of(world);
@@ -50,6 +56,11 @@ inline RunEnd runToTheEnd(Game& game, double maxSeconds = 600) {
   const int perCheck = static_cast<int>(0.5 / dt);
   while (world.time().unscaledTime - start < maxSeconds && !world.quitRequested()) {
     for (int i = 0; i < perCheck; ++i) game.frame();
+#ifdef TW_HAVE_HEALTH_BAR
+    if (world.time().unscaledTime - start > playSeconds && HealthBar::instance &&
+        HealthBar::health > 0)
+      HealthBar::health = 0;
+#endif
     const auto d = dumpState(game);
     // Offered a revive, the idle player lets the boat go.
     if (hasScreen(d, "ReviveUI") && ui) ui->clickButton(world, "LetGo");

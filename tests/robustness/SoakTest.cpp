@@ -36,10 +36,10 @@ TEST_P(RobustSoak, PlaysFlatAndRepeatably) {
   for (const std::string& p : first.problems(o.warmupSeconds)) ADD_FAILURE() << p;
   ASSERT_TRUE(first.failure.empty());
 
-  // The same seed from the same empty store again, for the first stretch (the whole soak is
-  // not worth doubling): every sample taken so far must match.
+  // The same seed from the same empty store again (under the sanitizers only the first
+  // stretch, which is where memory errors show): every sample taken must match.
   SoakOptions again = o;
-  again.seconds = std::min(o.seconds, std::max(60.0, o.seconds / 10));
+  if (test::kSanitized) again.seconds = std::min(o.seconds, std::max(60.0, o.seconds / 10));
   again.dataDir = dir.path() / "again";
   const SoakReport second = runSoak(again);
   ASSERT_TRUE(second.failure.empty()) << second.failure;
