@@ -41,7 +41,8 @@ inline bool runIsOver(const nlohmann::ordered_json& d) {
   return d["screens"].is_null() && d["health"].is_object() && d["health"].value("sunk", false);
 }
 
-inline RunEnd runToTheEnd(Game& game, double playSeconds = 180, double maxSeconds = 600) {
+inline RunEnd runToTheEnd(Game& game, [[maybe_unused]] double playSeconds = 180,
+                          double maxSeconds = 600) {
   const float dt = game.options().fixedDt;
   World& world = game.world();
   UiSystem* ui = UiSystem::of(world);
