@@ -23,6 +23,10 @@
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
+#if __has_include("game/hud/HudUI.h")
+#include "game/hud/HudUI.h"
+#define TW_MONKEY_READS_HUD 1
+#endif
 
 namespace tw {
 namespace {
@@ -75,6 +79,26 @@ std::string screenName(const json& entry) {
   return entry.dump();
 }
 
+// What the run on screen has collected, read every frame where the HUD's fields can be read
+// directly, from the dump otherwise.
+#ifdef TW_MONKEY_READS_HUD
+std::optional<int> hudCoins() {
+  if (HudUI::instance) return HudUI::coins;
+  return std::nullopt;
+}
+#endif
+
+std::optional<int> runCoins(const json& dump) {
+#ifdef TW_MONKEY_READS_HUD
+  (void)dump;
+  return hudCoins();
+#else
+  if (dump["hud"].is_object() && dump["hud"]["coins"].is_number_integer())
+    return dump["hud"]["coins"].get<int>();
+  return std::nullopt;
+#endif
+}
+
 Observation observe(Game& game) {
   const json d = dumpState(game);
   Observation o;
@@ -82,8 +106,7 @@ Observation observe(Game& game) {
   o.unscaledTime = game.world().time().unscaledTime;
   if (d["screens"].is_array())
     for (const json& s : d["screens"]) o.screens.push_back(screenName(s));
-  if (d["hud"].is_object() && d["hud"]["coins"].is_number_integer())
-    o.hudCoins = d["hud"]["coins"].get<int>();
+  o.hudCoins = runCoins(d);
   if (Global::instance) o.coins = Global::coins;
   return o;
 }
@@ -185,7 +208,8 @@ class Monkey {
     reader_ = std::make_unique<StoredCoinsReader>(game_->prefs().path());
     last_ = observe(*game_);
     faderSince_.reset();
-    uncredited_ = 0;
+    runScene_.clear();
+    foldRun(last_.hudCoins, last_.scene);
     if (savedCoins_ && last_.coins && *last_.coins != *savedCoins_)
       violation("the relaunched game holds " + std::to_string(*last_.coins) +
                 " coins, the session before it closed with " + std::to_string(*savedCoins_));
@@ -215,6 +239,9 @@ class Monkey {
       const Observation now = observe(*game_);
       checkTransition(now);
     }
+#ifdef TW_MONKEY_READS_HUD
+    foldRun(hudCoins(), game_->world().activeScene());
+#endif
   }
 
   void frames(int n) {
@@ -343,22 +370,32 @@ class Monkey {
   // Judges the step from last_ to now and makes now the last observation.
   void checkTransition(const Observation& now) {
     if (now.coins && *now.coins < 0) violation("the balance is " + std::to_string(*now.coins));
-    // What the run has collected since the last look is there to be credited.
-    if (now.hudCoins && last_.hudCoins && now.scene == last_.scene &&
-        *now.hudCoins > *last_.hudCoins)
-      uncredited_ += *now.hudCoins - *last_.hudCoins;
-    else if (now.hudCoins && !last_.hudCoins)
-      uncredited_ = *now.hudCoins;
 
     if (now.coins && last_.coins && *now.coins != *last_.coins) {
       ++report_.balanceChanges;
       judgeChange(*last_.coins, *now.coins, now);
     }
-    // A new run, or none on screen: nothing left to credit from the old one.
-    if (!now.hudCoins || now.scene != last_.scene ||
-        (last_.hudCoins && *now.hudCoins < *last_.hudCoins))
-      uncredited_ = now.hudCoins.value_or(0);
+    // Judged with what was collected before this step; what it collected counts from now.
+    foldRun(now.hudCoins, now.scene);
     last_ = now;
+  }
+
+  // What the run has collected since the last look is there to be credited. Another scene,
+  // or fewer coins than before, is a new run: nothing is left to credit from the old one.
+  // While no HUD is up (a wreck, a revive) nothing is collected and nothing is forgotten.
+  void foldRun(std::optional<int> coins, const std::string& scene) {
+    if (scene != runScene_) {
+      runScene_ = scene;
+      runSeen_ = coins;
+      uncredited_ = coins.value_or(0);
+      return;
+    }
+    if (!coins) return;
+    if (!runSeen_ || *coins < *runSeen_)
+      uncredited_ = *coins;
+    else
+      uncredited_ += *coins - *runSeen_;
+    runSeen_ = coins;
   }
 
   void judgeChange(int before, int after, const Observation& now) {
@@ -405,6 +442,8 @@ class Monkey {
   bool faderReported_ = false;
   std::optional<int> savedCoins_;
   int64_t uncredited_ = 0;
+  std::optional<int> runSeen_;
+  std::string runScene_;
   int64_t event_ = 0;
 };
 
