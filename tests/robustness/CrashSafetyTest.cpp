@@ -21,6 +21,7 @@
 #include "engine/prefs/PrefsTestFiles.h"
 #include "robustness/GameProcess.h"
 #include "robustness/RobustnessConfig.h"
+#include "robustness/RunToTheEnd.h"
 #include "support/RunGame.h"
 
 namespace tw {
@@ -33,15 +34,6 @@ constexpr int kStartCoins = 2500;  // an empty store's balance
 
 std::vector<std::string> argsFor(const std::filesystem::path& dir) {
   return {"--data-dir", dir.string(), "--seed", "3", "--clock", "2025-01-01T10:00:00", "--mute"};
-}
-
-bool onScreen(const json& d, const std::string& screen) {
-  if (!d["screens"].is_array()) return false;
-  for (const json& s : d["screens"])
-    if ((s.is_string() && s.get<std::string>() == screen) ||
-        (s.is_object() && s.value("class", s.value("name", "")) == screen))
-      return true;
-  return false;
 }
 
 bool hasButton(const json& d, const std::string& name) {
@@ -93,7 +85,7 @@ Reference recordReference(const std::filesystem::path& dir) {
     ref.balances.push_back(coins);
 
     // The first wreck of a run is paid for; the second is let go, to reach game over.
-    if (onScreen(d, "ReviveUI")) {
+    if (test::hasScreen(d, "ReviveUI")) {
       for (const json& b : d["buttons"]) buttonsOnRevive.insert(b.get<std::string>());
       const std::string pay = coinButton(d);
       if (!paidThisRun && !pay.empty()) {
@@ -107,7 +99,7 @@ Reference recordReference(const std::filesystem::path& dir) {
         continue;
       }
     }
-    if (onScreen(d, "GameOverUI")) {
+    if (test::hasScreen(d, "GameOverUI")) {
       ++gameOvers;
       paidThisRun = false;
       cmd = "frames 5\nscene Main GamePlay\n";

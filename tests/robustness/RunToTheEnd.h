@@ -26,10 +26,12 @@ struct RunEnd {
   std::string last;    // the last dump, for messages
 };
 
-inline bool hasScreen(const nlohmann::ordered_json& dump, const std::string& name) {
+// The dump lists the screens on show by class name.
+template <class Json>
+bool hasScreen(const Json& dump, const std::string& name) {
   if (!dump["screens"].is_array()) return false;
   for (const auto& s : dump["screens"])
-    if ((s.is_string() && s.get<std::string>() == name) ||
+    if ((s.is_string() && s.template get<std::string>() == name) ||
         (s.is_object() && s.value("class", s.value("name", "")) == name))
       return true;
   return false;
