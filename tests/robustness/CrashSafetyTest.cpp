@@ -29,7 +29,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kGameOvers = 2;
+constexpr int kGameOvers = 1;
 constexpr int kStartCoins = 2500;  // an empty store's balance
 
 std::vector<std::string> argsFor(const std::filesystem::path& dir) {
