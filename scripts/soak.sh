@@ -39,6 +39,6 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   build_release "$build"
   export TW_SOAK_MINUTES="$minutes"
   start=$(date +%s)
-  run_parallel "$build" 'RobustSoak*' "^soak '|Failure|problem|grow|hash" "$build/soak-logs"
+  run_parallel "$build" 'RobustSoak*' "^soak '|no scene named|Failure|grow|live for only|different state" "$build/soak-logs"
   echo "soak: ${minutes} min of game time per scene in $(( $(date +%s) - start )) s"
 fi
