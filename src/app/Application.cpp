@@ -9,6 +9,7 @@
 #include "app/ScriptDriver.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
+#include "game/ship/AutoPlayer.h"
 
 namespace tw {
 namespace {
@@ -37,6 +38,7 @@ bool parseSize(const std::string& text, glm::vec2& out) {
 int runHeadless(const CommandLine& cl) {
   log::setConsoleLevel(log::Level::Warn);
   Game game(cl.game);
+  AutoPlayer::active = cl.autoplay;
   game.launch(cl.dt);
   if (!cl.scene.empty() && !game.world().loadSceneNow(cl.scene)) return 2;
   if (cl.script.empty()) {
