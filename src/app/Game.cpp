@@ -15,7 +15,7 @@ Game::Game(const GameOptions& options) : options_(options) {
   resetAllStatics();
   content::registerAll(catalog_);
 
-  prefs_ = PrefStore::open(PrefStore::resolveDataDir(options.dataDir) / "prefs.db");
+  prefs_ = std::make_unique<PrefStore>(PrefStore::openInDataDir(options.dataDir));
 
   if (options.clockStart) {
     auto sim = std::make_unique<SimulatedClock>(*options.clockStart);

@@ -20,7 +20,7 @@ class SimulatedClock;
 
 struct GameOptions {
   uint64_t seed = 1;
-  std::filesystem::path dataDir;       // empty: the user's data folder
+  std::filesystem::path dataDir;  // empty: the user's data folder
   glm::vec2 screenSize{540, 960};
   std::optional<int64_t> clockStart;  // simulated device clock (headless)
   bool headless = false;

@@ -93,7 +93,8 @@ ScriptDriver::Outcome ScriptDriver::execute(std::string_view raw) {
     out_.flush();
   } else if (cmd == "scene") {
     if (arg.empty()) throw ScriptError{"scene needs a name"};
-    if (!game_.world().hasScene(arg)) throw ScriptError{"no scene named '" + std::string(arg) + "'"};
+    if (!game_.world().hasScene(arg))
+      throw ScriptError{"no scene named '" + std::string(arg) + "'"};
     game_.world().loadScene(std::string(arg));
     step();
   } else if (cmd == "frames") {
@@ -219,11 +220,13 @@ void ScriptDriver::commandPrefs(std::string_view args) {
         store.setString(key, std::string(value));
       } else if (word == "int") {
         int v = 0;
-        if (!parseNumber(value, v)) throw ScriptError{"not a 32-bit integer: '" + std::string(value) + "'"};
+        if (!parseNumber(value, v))
+          throw ScriptError{"not a 32-bit integer: '" + std::string(value) + "'"};
         store.setInt(key, v);
       } else {
         float v = 0;
-        if (!parseNumber(value, v)) throw ScriptError{"not a real number: '" + std::string(value) + "'"};
+        if (!parseNumber(value, v))
+          throw ScriptError{"not a real number: '" + std::string(value) + "'"};
         store.setFloat(key, v);
       }
       store.save();

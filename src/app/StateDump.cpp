@@ -21,13 +21,8 @@ using json = nlohmann::ordered_json;
 
 json prefsJson(const PrefStore& store) {
   json out = json::object();
-  for (const PrefStore::Entry& e : store.entries()) {
-    switch (e.type) {
-      case PrefStore::Type::Int: out[e.key] = e.intValue; break;
-      case PrefStore::Type::Real: out[e.key] = e.realValue; break;
-      case PrefStore::Type::String: out[e.key] = e.stringValue; break;
-    }
-  }
+  for (const PrefEntry& e : store.entries())
+    std::visit([&](const auto& v) { out[e.key] = v; }, e.value);
   return out;
 }
 
@@ -118,8 +113,9 @@ json dumpState(Game& game) {
   j["scene"] = world.activeScene();
   const bool session = static_cast<bool>(Global::instance);
   j["coins"] = session ? json(Global::coins) : json(nullptr);
-  j["gameMode"] = session ? json(Global::gameMode == Global::GameModes::Expert ? "Expert" : "Novice")
-                          : json(nullptr);
+  j["gameMode"] = session
+                      ? json(Global::gameMode == Global::GameModes::Expert ? "Expert" : "Novice")
+                      : json(nullptr);
   const ShipMovement* ship = ShipMovement::instance.get();
   const HealthBar* health = HealthBar::instance.get();
   const EnvironmentGenerator* gen = EnvironmentGenerator::instance.get();

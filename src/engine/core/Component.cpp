@@ -4,8 +4,12 @@
 
 namespace tw {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+World& Component::world() const {
+  return gameObject_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroying_ && gameObject_->activeInHierarchy();
@@ -31,12 +35,18 @@ void Component::invokeRepeating(std::string name, float first, float period) {
   w.scheduler().invoke(*this, std::move(name), w.time().time + first, period);
 }
 
-void Component::cancelInvoke(std::string_view name) { world().scheduler().cancelInvoke(*this, name); }
-void Component::cancelInvoke() { world().scheduler().cancelAllInvokes(*this); }
+void Component::cancelInvoke(std::string_view name) {
+  world().scheduler().cancelInvoke(*this, name);
+}
+void Component::cancelInvoke() {
+  world().scheduler().cancelAllInvokes(*this);
+}
 bool Component::isInvoking(std::string_view name) const {
   return world().scheduler().isInvoking(*this, name);
 }
-bool Component::isInvoking() const { return world().scheduler().isInvoking(*this); }
+bool Component::isInvoking() const {
+  return world().scheduler().isInvoking(*this);
+}
 
 SequenceId Component::startCoroutine(Task task) {
   // A sequence cannot start on an inactive object, as in the engines players know.
@@ -44,7 +54,11 @@ SequenceId Component::startCoroutine(Task task) {
   return world().scheduler().start(*this, std::move(task), world().time());
 }
 
-void Component::stopCoroutine(SequenceId id) { world().scheduler().stop(id); }
-void Component::stopAllCoroutines() { world().scheduler().stopAll(*this); }
+void Component::stopCoroutine(SequenceId id) {
+  world().scheduler().stop(id);
+}
+void Component::stopAllCoroutines() {
+  world().scheduler().stopAll(*this);
+}
 
 }  // namespace tw

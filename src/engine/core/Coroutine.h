@@ -18,9 +18,9 @@ struct CoroutineState {
   std::coroutine_handle<> root;
   std::coroutine_handle<> current;  // innermost sequence to resume
   WaitKind wait = WaitKind::None;
-  double wakeAt = 0;     // for time waits
+  double wakeAt = 0;      // for time waits
   int64_t wakeFrame = 0;  // for frame waits
-  double startedAt = 0;  // clock value when the wait began
+  double startedAt = 0;   // clock value when the wait began
 };
 
 class Task {
@@ -97,9 +97,17 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter wait(float seconds) { return {WaitKind::GameTime, seconds}; }
-inline WaitAwaiter waitRealtime(float seconds) { return {WaitKind::RealTime, seconds}; }
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0}; }
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0}; }
+inline WaitAwaiter wait(float seconds) {
+  return {WaitKind::GameTime, seconds};
+}
+inline WaitAwaiter waitRealtime(float seconds) {
+  return {WaitKind::RealTime, seconds};
+}
+inline WaitAwaiter nextFrame() {
+  return {WaitKind::NextFrame, 0};
+}
+inline WaitAwaiter endOfFrame() {
+  return {WaitKind::EndOfFrame, 0};
+}
 
 }  // namespace tw

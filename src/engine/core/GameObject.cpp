@@ -10,7 +10,9 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::isGone(const Component& c) { return c.destroying_; }
+bool GameObject::isGone(const Component& c) {
+  return c.destroying_;
+}
 
 Component& GameObject::attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
@@ -27,7 +29,9 @@ void GameObject::setActive(bool active) {
   refreshActive(true);
 }
 
-void GameObject::parentChanged() { refreshActive(true); }
+void GameObject::parentChanged() {
+  refreshActive(true);
+}
 
 void GameObject::refreshActive(bool awakeAllowed) {
   const Transform* p = transform_.parent();

@@ -23,25 +23,23 @@ class HandlerTable {
   struct Entry {
     std::string_view name;
     Call call;
-    Entry(std::string_view n, void (T::*m)()) : name(n), call([m](Component& c, const MessageArg&) {
-      (static_cast<T&>(c).*m)();
-    }) {}
+    Entry(std::string_view n, void (T::*m)())
+        : name(n), call([m](Component& c, const MessageArg&) { (static_cast<T&>(c).*m)(); }) {}
     Entry(std::string_view n, void (T::*m)(float))
-        : name(n), call([m](Component& c, const MessageArg& a) {
-            (static_cast<T&>(c).*m)(asFloat(a));
-          }) {}
+        : name(n),
+          call([m](Component& c, const MessageArg& a) { (static_cast<T&>(c).*m)(asFloat(a)); }) {}
     Entry(std::string_view n, void (T::*m)(int))
         : name(n), call([m](Component& c, const MessageArg& a) {
             (static_cast<T&>(c).*m)(static_cast<int>(asFloat(a)));
           }) {}
     Entry(std::string_view n, void (T::*m)(const std::string&))
-        : name(n), call([m](Component& c, const MessageArg& a) {
-            (static_cast<T&>(c).*m)(asString(a));
-          }) {}
+        : name(n),
+          call([m](Component& c, const MessageArg& a) { (static_cast<T&>(c).*m)(asString(a)); }) {}
   };
 
   template <class T>
-  static HandlerTable of(std::initializer_list<Entry<T>> entries, const HandlerTable* base = nullptr) {
+  static HandlerTable of(std::initializer_list<Entry<T>> entries,
+                         const HandlerTable* base = nullptr) {
     HandlerTable t;
     if (base) t.entries_ = base->entries_;
     for (const auto& e : entries) t.entries_.push_back({e.name, e.call});

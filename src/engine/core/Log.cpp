@@ -31,10 +31,14 @@ State& state() {
 
 spdlog::level::level_enum toSpd(Level l) {
   switch (l) {
-    case Level::Debug: return spdlog::level::debug;
-    case Level::Info: return spdlog::level::info;
-    case Level::Warn: return spdlog::level::warn;
-    case Level::Error: return spdlog::level::err;
+    case Level::Debug:
+      return spdlog::level::debug;
+    case Level::Info:
+      return spdlog::level::info;
+    case Level::Warn:
+      return spdlog::level::warn;
+    case Level::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -51,7 +55,9 @@ void write(Level level, std::string_view message) {
   s.captured.emplace_back(message);
 }
 
-void setConsoleLevel(Level level) { state().consoleLevel = level; }
+void setConsoleLevel(Level level) {
+  state().consoleLevel = level;
+}
 
 std::vector<std::string> takeCaptured() {
   State& s = state();

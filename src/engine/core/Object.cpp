@@ -45,8 +45,12 @@ Table& table() {
 
 Object::Object() : handle_(table().acquire(this)) {}
 Object::Object(const Object&) : handle_(table().acquire(this)) {}
-Object& Object::operator=(const Object&) { return *this; }
-Object::~Object() { table().release(handle_); }
+Object& Object::operator=(const Object&) {
+  return *this;
+}
+Object::~Object() {
+  table().release(handle_);
+}
 
 Object* Object::lookup(Handle h) {
   const Table& t = table();

@@ -36,7 +36,9 @@ float Random::value() {
   return static_cast<float>(nextU32() >> 8) / 16777215.0f;
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 glm::vec3 Random::insideUnitSphere() {
   for (;;) {

@@ -60,11 +60,20 @@ void Scheduler::stopAll(const Component& owner) {
 void Scheduler::armWait(Sequence& s, const Time& time) {
   CoroutineState& st = s.state;
   switch (st.wait) {
-    case WaitKind::GameTime: st.wakeAt += time.time; break;
-    case WaitKind::RealTime: st.wakeAt += time.realtimeSinceStartup; break;
-    case WaitKind::NextFrame: st.wakeFrame = time.frameCount + 1; break;
-    case WaitKind::EndOfFrame: st.wakeFrame = time.frameCount; break;
-    case WaitKind::None: break;
+    case WaitKind::GameTime:
+      st.wakeAt += time.time;
+      break;
+    case WaitKind::RealTime:
+      st.wakeAt += time.realtimeSinceStartup;
+      break;
+    case WaitKind::NextFrame:
+      st.wakeFrame = time.frameCount + 1;
+      break;
+    case WaitKind::EndOfFrame:
+      st.wakeFrame = time.frameCount;
+      break;
+    case WaitKind::None:
+      break;
   }
 }
 
@@ -86,11 +95,15 @@ bool Scheduler::ready(const Sequence& s, const Time& time, bool endOfFrame) cons
   const CoroutineState& st = s.state;
   if (endOfFrame) return st.wait == WaitKind::EndOfFrame && st.wakeFrame <= time.frameCount;
   switch (st.wait) {
-    case WaitKind::GameTime: return time.time + kEpsilon >= st.wakeAt;
-    case WaitKind::RealTime: return time.realtimeSinceStartup + kEpsilon >= st.wakeAt;
-    case WaitKind::NextFrame: return time.frameCount >= st.wakeFrame;
+    case WaitKind::GameTime:
+      return time.time + kEpsilon >= st.wakeAt;
+    case WaitKind::RealTime:
+      return time.realtimeSinceStartup + kEpsilon >= st.wakeAt;
+    case WaitKind::NextFrame:
+      return time.frameCount >= st.wakeFrame;
     case WaitKind::EndOfFrame:
-    case WaitKind::None: return false;
+    case WaitKind::None:
+      return false;
   }
   return false;
 }

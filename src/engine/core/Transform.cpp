@@ -46,8 +46,12 @@ void Transform::setLocalScale(const glm::vec3& s) {
   localScale_ = s;
   markDirty();
 }
-glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(fromEuler(d)); }
+glm::vec3 Transform::localEulerAngles() const {
+  return toEuler(localRotation_);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& d) {
+  setLocalRotation(fromEuler(d));
+}
 
 const glm::mat4& Transform::localToWorld() const {
   if (dirty_) {
@@ -59,9 +63,13 @@ const glm::mat4& Transform::localToWorld() const {
   return world_;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+  return glm::inverse(localToWorld());
+}
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+  return glm::vec3(localToWorld()[3]);
+}
 
 void Transform::setPosition(const glm::vec3& p) {
   setLocalPosition(parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1)) : p);
@@ -75,16 +83,26 @@ void Transform::setRotation(const glm::quat& q) {
   setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& d) { setRotation(fromEuler(d)); }
+glm::vec3 Transform::eulerAngles() const {
+  return toEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& d) {
+  setRotation(fromEuler(d));
+}
 
 glm::vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+  return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+  return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+  return rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::translate(const glm::vec3& delta, Space space) {
   setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
@@ -123,7 +141,9 @@ glm::vec3 Transform::transformPoint(const glm::vec3& p) const {
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& p) const {
   return glm::vec3(worldToLocal() * glm::vec4(p, 1));
 }
-glm::vec3 Transform::transformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::transformDirection(const glm::vec3& d) const {
+  return rotation() * d;
+}
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& d) const {
   return glm::inverse(rotation()) * d;
 }

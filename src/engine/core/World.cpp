@@ -109,7 +109,8 @@ GameObject& World::cloneTree(const GameObject& src, Transform* parent) {
   o.transform().setLocalScale(src.transform().localScale());
   for (const auto& c : src.components_)
     if (!c->destroying_) o.attach(c->clone());
-  for (Transform* child : src.transform().children()) cloneTree(child->gameObject(), &o.transform());
+  for (Transform* child : src.transform().children())
+    cloneTree(child->gameObject(), &o.transform());
   return o;
 }
 
@@ -166,7 +167,9 @@ void World::destroy(Component& c) {
   pendingComponentDestroy_.emplace_back(&c);
 }
 
-void World::dontDestroyOnLoad(GameObject& o) { o.transform().root()->gameObject().keepOnLoad_ = true; }
+void World::dontDestroyOnLoad(GameObject& o) {
+  o.transform().root()->gameObject().keepOnLoad_ = true;
+}
 
 GameObject* World::find(std::string_view name) const {
   for (const auto& o : objects_)

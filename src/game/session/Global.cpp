@@ -70,13 +70,27 @@ int Global::storedLevel(std::string_view key) {
   return s ? StoredKeys::getInt(*s, key) : 0;
 }
 
-int Global::magnetLevel() { return storedLevel("store_1_0"); }
-int Global::shieldLevel() { return storedLevel("store_1_1"); }
-int Global::medicalKitLevel() { return storedLevel("store_1_2"); }
-int Global::multiplierLevel() { return storedLevel("store_1_3"); }
-int Global::ammoLevel() { return storedLevel("store_1_4"); }
-int Global::boatLevel() { return storedLevel("store_2_0"); }
-int Global::currentWeapon() { return storedLevel(keys::currentWeapon); }
+int Global::magnetLevel() {
+  return storedLevel("store_1_0");
+}
+int Global::shieldLevel() {
+  return storedLevel("store_1_1");
+}
+int Global::medicalKitLevel() {
+  return storedLevel("store_1_2");
+}
+int Global::multiplierLevel() {
+  return storedLevel("store_1_3");
+}
+int Global::ammoLevel() {
+  return storedLevel("store_1_4");
+}
+int Global::boatLevel() {
+  return storedLevel("store_2_0");
+}
+int Global::currentWeapon() {
+  return storedLevel(keys::currentWeapon);
+}
 
 int Global::clampLevel(int level, int count) {
   const int clamped = std::clamp(level, 0, count - 1);

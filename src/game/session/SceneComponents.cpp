@@ -19,9 +19,13 @@ void SceneLoader::start() {
   if (!scene.empty()) world().loadScene(scene);
 }
 
-void KeepAlive::awake() { world().dontDestroyOnLoad(gameObject()); }
+void KeepAlive::awake() {
+  world().dontDestroyOnLoad(gameObject());
+}
 
-void TargetFrameRate::awake() { world().time().targetFrameRate = FrameRate; }
+void TargetFrameRate::awake() {
+  world().time().targetFrameRate = FrameRate;
+}
 
 void GameConstants::awake() {
   (void)registered;

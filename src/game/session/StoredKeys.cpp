@@ -10,57 +10,71 @@ namespace keys {
 std::string store(int tab, int item) {
   return "store_" + std::to_string(tab) + "_" + std::to_string(item);
 }
-std::string shipUnlocked(int ship) { return "Ship " + std::to_string(ship) + " Unlocked"; }
-std::string lastClicked(std::string_view name) { return std::string(name) + "_lastClicked"; }
-std::string petStatus(std::string_view pet) { return std::string(pet) + "_status"; }
+std::string shipUnlocked(int ship) {
+  return "Ship " + std::to_string(ship) + " Unlocked";
+}
+std::string lastClicked(std::string_view name) {
+  return std::string(name) + "_lastClicked";
+}
+std::string petStatus(std::string_view pet) {
+  return std::string(pet) + "_status";
+}
 }  // namespace keys
 
 namespace {
 
-using T = StoredType;
+constexpr StoredKey intKey(std::string_view k, int def) {
+  return {k, StoredType::Int, def, 0, {}};
+}
+constexpr StoredKey realKey(std::string_view k, float def) {
+  return {k, StoredType::Real, 0, def, {}};
+}
+constexpr StoredKey stringKey(std::string_view k, std::string_view def) {
+  return {k, StoredType::String, 0, 0, def};
+}
 
 // Exact keys come before the patterns they would also match ("store_3_0" before "store_#_#").
 constexpr std::array kCatalogue = {
-    StoredKey{keys::coins, T::Int, 2500},
-    StoredKey{keys::musicValue, T::Real, 0, 1.0f},
-    StoredKey{keys::soundValue, T::Real, 0, 1.0f},
-    StoredKey{"store_3_0", T::Int, 2},  // special power uses
-    StoredKey{"store_3_1", T::Int, 1},  // power uses
-    StoredKey{"store_3_2", T::Int, 5},  // torches
-    StoredKey{"store_#_#", T::Int, 0},  // upgrade levels
-    StoredKey{keys::weapons, T::Int, 15},
-    StoredKey{keys::currentWeapon, T::Int, 0},
-    StoredKey{keys::currentWeaponLevel, T::Int, 0},
-    StoredKey{keys::bestScoreNovice, T::Int, 0},
-    StoredKey{keys::bestScoreExpert, T::Int, 0},
-    StoredKey{keys::levelNo, T::Int, 0},
-    StoredKey{keys::all, T::Int, 0},
-    StoredKey{keys::tut, T::Int, 0},
-    StoredKey{keys::expertRuns, T::Int, 0},
-    StoredKey{keys::reviveCoinMultiplayer, T::Int, 1},
-    StoredKey{keys::showad, T::Int, 0},
-    StoredKey{keys::shipSelected, T::Int, 0},
-    StoredKey{"Ship # Unlocked", T::Int, 0},
-    StoredKey{keys::level, T::Int, 1},
-    StoredKey{keys::language, T::String, 0, 0, "english"},
-    StoredKey{keys::bibleTrivialOption, T::Int, 0},
-    StoredKey{keys::hd, T::Int, 0},
-    StoredKey{keys::lastRewarded, T::String, 0, 0, ""},
-    StoredKey{"cat_status", T::Int, 0},
-    StoredKey{"chicken_status", T::Int, 0},
-    StoredKey{"dog_status", T::Int, 0},
-    StoredKey{"cow_status", T::Int, 0},
-    StoredKey{"duck_status", T::Int, 0},
-    StoredKey{"goat_status", T::Int, 0},
-    StoredKey{"pig_status", T::Int, 0},
-    StoredKey{"pony_status", T::Int, 0},
-    StoredKey{"puppy_status", T::Int, 0},
-    StoredKey{"sheep_status", T::Int, 0},
-    StoredKey{keys::tutorial, T::Int, 1},
-    StoredKey{keys::bridgeTut, T::Int, 0},
-    StoredKey{keys::treebridgeTut, T::Int, 0},
-    StoredKey{keys::crocTut, T::Int, 0},
-    StoredKey{"*_lastClicked", T::String, 0, 0, "0"},
+    intKey(keys::coins, 2500),
+    realKey(keys::musicValue, 1.0f),
+    realKey(keys::soundValue, 1.0f),
+    intKey("store_3_0", 2),  // special power uses
+    intKey("store_3_1", 1),  // power uses
+    intKey("store_3_2", 5),  // torches
+    intKey("store_#_#", 0),  // upgrade levels
+    intKey(keys::weapons, 15),
+    intKey(keys::currentWeapon, 0),
+    intKey(keys::currentWeaponLevel, 0),
+    intKey(keys::bestScoreNovice, 0),
+    intKey(keys::bestScoreExpert, 0),
+    intKey(keys::levelNo, 0),
+    intKey(keys::all, 0),
+    intKey(keys::tut, 0),
+    intKey(keys::expertRuns, 0),
+    intKey(keys::reviveCoinMultiplayer, 1),
+    intKey(keys::showad, 0),
+    intKey(keys::shipSelected, 0),
+    intKey("Ship # Unlocked", 0),
+    intKey(keys::level, 1),
+    stringKey(keys::language, "english"),
+    intKey(keys::bibleTrivialOption, 0),
+    intKey(keys::hd, 0),
+    stringKey(keys::lastRewarded, ""),
+    intKey("cat_status", 0),
+    intKey("chicken_status", 0),
+    intKey("dog_status", 0),
+    intKey("cow_status", 0),
+    intKey("duck_status", 0),
+    intKey("goat_status", 0),
+    intKey("pig_status", 0),
+    intKey("pony_status", 0),
+    intKey("puppy_status", 0),
+    intKey("sheep_status", 0),
+    intKey(keys::tutorial, 1),
+    intKey(keys::bridgeTut, 0),
+    intKey(keys::treebridgeTut, 0),
+    intKey(keys::crocTut, 0),
+    stringKey("*_lastClicked", "0"),
 };
 
 // '#' matches one or more digits, '*' one or more characters (only as a prefix).
@@ -85,7 +99,9 @@ bool matches(std::string_view pattern, std::string_view key) {
 
 }  // namespace
 
-std::span<const StoredKey> StoredKeys::catalogue() { return kCatalogue; }
+std::span<const StoredKey> StoredKeys::catalogue() {
+  return kCatalogue;
+}
 
 const StoredKey* StoredKeys::find(std::string_view key) {
   for (const StoredKey& e : kCatalogue)

@@ -49,9 +49,9 @@ inline constexpr std::string_view crocTut = "crocTut";
 
 // "store_" + tab + "_" + item; tabs: 0 weapons, 1 power-ups, 2 boat, 3 consumables.
 std::string store(int tab, int item);
-std::string shipUnlocked(int ship);                  // "Ship n Unlocked"
+std::string shipUnlocked(int ship);                    // "Ship n Unlocked"
 std::string lastClicked(std::string_view objectName);  // objectName + "_lastClicked"
-std::string petStatus(std::string_view pet);         // pet + "_status"
+std::string petStatus(std::string_view pet);           // pet + "_status"
 }  // namespace keys
 
 class StoredKeys {

@@ -35,8 +35,9 @@ TEST_F(LifecycleTest, FrameRunsHooksInOrderAndStartOnlyOnce) {
   world.time().fixedDeltaTime = 0.02f;
   world.frame(0.02f, 0.02f);
   world.frame(0.02f, 0.02f);
-  const std::vector<std::string> expected = {"a.awake", "a.enable", "a.start",  "a.fixed", "a.update",
-                                             "a.late",  "a.fixed",  "a.update", "a.late"};
+  const std::vector<std::string> expected = {"a.awake", "a.enable", "a.start",
+                                             "a.fixed", "a.update", "a.late",
+                                             "a.fixed", "a.update", "a.late"};
   EXPECT_EQ(calls, expected);
 }
 

@@ -7,7 +7,9 @@
 namespace tw {
 namespace {
 
-bool near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool near(glm::vec3 a, glm::vec3 b) {
+  return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 TEST(TransformTest, HierarchyComposesAndReparentingKeepsWorldPose) {
   Catalog catalog;

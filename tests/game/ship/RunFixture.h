@@ -3,11 +3,8 @@
 // system, and helpers to build a boat and the objects it meets.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
@@ -24,11 +21,7 @@ class RunFixture : public ::testing::Test {
 
   void SetUp() override {
     resetAllStatics();
-    static int n = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tw_run_test_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-    std::filesystem::create_directories(dir_);
-    store = PrefStore::open(dir_ / "prefs.db");
+    store = std::make_unique<PrefStore>(PrefStore::inMemory());
     world = std::make_unique<World>(catalog, 7);
     world->setService<PrefStore>(store.get());
     input = &world->addSystem(std::make_unique<Input>());
@@ -38,8 +31,6 @@ class RunFixture : public ::testing::Test {
   void TearDown() override {
     world.reset();
     store.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
     resetAllStatics();
   }
 
@@ -64,9 +55,6 @@ class RunFixture : public ::testing::Test {
   std::unique_ptr<PrefStore> store;
   std::unique_ptr<World> world;
   Input* input = nullptr;
-
- private:
-  std::filesystem::path dir_;
 };
 
 }  // namespace tw::testing
