@@ -10,7 +10,11 @@
 #include <string>
 
 #include "content/run/RunUnits.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Controllers.h"
 #include "engine/core/World.h"
+#include "engine/fx/Effects.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -97,6 +101,12 @@ GameObject& child(World& world, GameObject& parent, const char* name, glm::vec3 
   return o;
 }
 
+Animator& animated(GameObject& o, ControllerPtr controller) {
+  auto& a = o.addComponent<Animator>();
+  a.controller = std::move(controller);
+  return a;
+}
+
 FollowTarget& follow(GameObject& o, GameObject& target, glm::vec3 offset, glm::vec3 axes) {
   auto& f = o.addComponent<FollowTarget>();
   f.target = Ref<GameObject>(&target);
@@ -129,11 +139,17 @@ GameObject& buildBoat(World& world) {
   health.deathY = kWaveDeathY;
   auto& pickups = boat.addComponent<PowerupandCoins>();
   boat.addComponent<AutoPlayer>();
+  ship.anim.animator = Ref<Animator>(&animated(boat, anim::boatController()));
 
   GameObject& shield = child(world, boat, "Shield");
+  pickups.shieldAnim.animator = Ref<Animator>(&animated(shield, anim::shieldController()));
   shield.setActive(false);
   pickups.Shield = Ref<GameObject>(&shield);
-  child(world, boat, "Noah", {0, 1.2f, -0.5f}).addComponent<NoahAnimation>();
+  GameObject& noah = child(world, boat, "Noah", {0, 1.2f, -0.5f});
+  Animator& hero = animated(noah, anim::heroController());
+  noah.addComponent<NoahAnimation>().anim.animator = Ref<Animator>(&hero);
+  health.noahCharacterAnim.animator = Ref<Animator>(&hero);
+  fx::wake(child(world, boat, "Wake", {0, 0, -2.5f}).addComponent<ParticleSystem>());
   // Places for the night lights (a torch switches them on) and the mine blast.
   for (const char* name : {"NightLightLeft", "NightLightRight"}) {
     GameObject& l = child(world, boat, name, {name[10] == 'L' ? -1.0f : 1.0f, 2, 2});
@@ -142,6 +158,7 @@ GameObject& buildBoat(World& world) {
   }
   GameObject& blast = world.createObject("Explosion");
   blast.setTag("Explosion");
+  fx::explosion(blast.addComponent<ParticleSystem>());
   blast.setActive(false);
   health.part = Ref<GameObject>(&blast);
   return boat;

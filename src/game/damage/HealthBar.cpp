@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/damage/DamageTable.h"
@@ -127,6 +128,7 @@ void HealthBar::applyRow(const DamageRow& row, GameObject& other) {
         if (GameObject* blast = part.get()) {
           blast->transform().setPosition(other.transform().position());
           blast->setActive(true);
+          if (auto* fx = blast->getComponent<ParticleSystem>()) fx->play();
         }
         break;
       case DamageEffect::Whirlpool: startCoroutine(StuckInWhirlpool()); break;

@@ -1,15 +1,21 @@
 #pragma once
 // What the run's logic tells an animator: triggers and integer parameters by name. The link
-// keeps the last values it was given, so the logic can be checked without a character model;
-// the engine's animator is driven from here once it is in the build.
+// passes them on to its animator when the scene gave it one, and keeps the last values it was
+// given, so the logic reads the same with or without a model on screen.
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
+
 namespace tw {
+
+class Animator;
 
 class AnimatorLink {
  public:
+  Ref<Animator> animator;
+
   void setTrigger(std::string_view name);
   void setInteger(std::string_view name, int value);
   void setBool(std::string_view name, bool value);
