@@ -90,7 +90,7 @@ constexpr std::array<SpawnerSheet, 11> kSpawners{{
     {Environment::Forest, {4, 4, 2}, false},
     {Environment::Forest, {2, 5, 3}, true},
 }};
-constexpr int kThunderIndex = 7;           // the stormy sea stretch
+constexpr int kThunderIndex = 7;             // the stormy sea stretch
 constexpr int kSpecialButtonHideIndex = 10;  // the dove does the work on its stretch
 constexpr std::array<std::string_view, 6> kDoveUnits{"CoinRow", "CoinSwitch", "Barrel",
                                                      "Magnet",  "Multiplier", "MedicalKit"};
@@ -217,8 +217,8 @@ std::vector<GameObject*> buildTemplates(World& world) {
   holder.setActive(false);
   std::vector<GameObject*> out;
   for (std::string_view name : runUnitNames())
-    if (GameObject* t = world.instantiate(std::string(kUnitPrefix) + std::string(name),
-                                          &holder.transform()))
+    if (GameObject* t =
+            world.instantiate(std::string(kUnitPrefix) + std::string(name), &holder.transform()))
       out.push_back(t);
   return out;
 }
@@ -235,8 +235,10 @@ void buildTrack(World& world, GameObject& boat) {
   GameObject& track = world.createObject("Track");
   for (int i = 0; i < kRingPatches; ++i)
     gen.patches.emplace_back(&buildPatch(world, track, "Patch " + std::to_string(i), kPatchLength));
-  gen.riverStartPatch = Ref<EnvironmentPatch>(&buildPatch(world, track, "RiverStart", kRiverStartLength));
-  gen.riverEndPatch = Ref<EnvironmentPatch>(&buildPatch(world, track, "RiverEnd", kRiverStartLength));
+  gen.riverStartPatch =
+      Ref<EnvironmentPatch>(&buildPatch(world, track, "RiverStart", kRiverStartLength));
+  gen.riverEndPatch =
+      Ref<EnvironmentPatch>(&buildPatch(world, track, "RiverEnd", kRiverStartLength));
   gen.riverEndPatch->gameObject().setActive(false);
   GameObject& islands = world.createObject("Islands");
   islands.setActive(false);  // the islands group comes with its own stretch of sea

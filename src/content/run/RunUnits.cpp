@@ -48,17 +48,46 @@ constexpr std::array<bool, 3> kLeftPair{true, true, false};
 constexpr std::array kUnits{
     UnitSheet{"Rock", "Rock", Kind::Obstacle, 3, kAll, 1, kRiver | Env::Sea, 60, {3.5f, 3, 3.5f}},
     UnitSheet{"CaveRock", "Rock", Kind::Obstacle, 4, kAll, 1, Env::Cave, 60, {4, 4, 4}},
-    UnitSheet{"WoodenLog", "WoodenLog", Kind::Obstacle, 2, kLeftPair, 2, kRiver, 120, {10, 1.5f, 1.5f}},
-    UnitSheet{"Barrel1", "Barrel1", Kind::Obstacle, 2, kAll, 1, kRiver | Env::Sea, 60, {2, 2.4f, 2}},
-    UnitSheet{"Barrel", "Barrel", Kind::Obstacle, 1.5f, kAll, 1, Env::Forest | Env::Sea, 60, {2, 2.4f, 2}},
+    UnitSheet{
+        "WoodenLog", "WoodenLog", Kind::Obstacle, 2, kLeftPair, 2, kRiver, 120, {10, 1.5f, 1.5f}},
+    UnitSheet{
+        "Barrel1", "Barrel1", Kind::Obstacle, 2, kAll, 1, kRiver | Env::Sea, 60, {2, 2.4f, 2}},
+    UnitSheet{"Barrel",
+              "Barrel",
+              Kind::Obstacle,
+              1.5f,
+              kAll,
+              1,
+              Env::Forest | Env::Sea,
+              60,
+              {2, 2.4f, 2}},
     UnitSheet{"Trees", "Trees", Kind::Obstacle, 2, kBanks, 1, Env::Forest, 120, {3, 6, 3}},
-    UnitSheet{"MountainWall", "Mountain", Kind::Wall, 2.5f, kBanks, 1, Env::Mountains | Env::Cave, 120, {5, 9, 36}},
+    UnitSheet{"MountainWall",
+              "Mountain",
+              Kind::Wall,
+              2.5f,
+              kBanks,
+              1,
+              Env::Mountains | Env::Cave,
+              120,
+              {5, 9, 36}},
     UnitSheet{"CoinRow", "Coin", Kind::CoinRow, 5, kAll, 1, kEverywhere, 0, {2, 2, 2}},
     UnitSheet{"CoinSwitch", "Coin", Kind::CoinSwitch, 2, kLeftPair, 2, kEverywhere, 60, {2, 2, 2}},
-    UnitSheet{"Magnet", "Magnet", Kind::PowerUp, 0.4f, kAll, 1, kEverywhere, 900, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{"Shield", "Shield", Kind::PowerUp, 0.4f, kAll, 1, kEverywhere, 900, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{"Multiplier", "Multiplier", Kind::PowerUp, 0.4f, kAll, 1, kEverywhere, 900, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{"MedicalKit", "Health", Kind::PowerUp, 0.6f, kAll, 1, kEverywhere, 480, {2.5f, 2.5f, 2.5f}},
+    UnitSheet{
+        "Magnet", "Magnet", Kind::PowerUp, 0.4f, kAll, 1, kEverywhere, 900, {2.5f, 2.5f, 2.5f}},
+    UnitSheet{
+        "Shield", "Shield", Kind::PowerUp, 0.4f, kAll, 1, kEverywhere, 900, {2.5f, 2.5f, 2.5f}},
+    UnitSheet{"Multiplier",
+              "Multiplier",
+              Kind::PowerUp,
+              0.4f,
+              kAll,
+              1,
+              kEverywhere,
+              900,
+              {2.5f, 2.5f, 2.5f}},
+    UnitSheet{
+        "MedicalKit", "Health", Kind::PowerUp, 0.6f, kAll, 1, kEverywhere, 480, {2.5f, 2.5f, 2.5f}},
     UnitSheet{"Ammo", "Ammo", Kind::PowerUp, 0.4f, kAll, 1, kEverywhere, 600, {2.5f, 2.5f, 2.5f}},
 };
 
@@ -104,7 +133,9 @@ void addCoin(World& world, GameObject& parent, glm::vec3 local) {
 
 void fillUnit(World& world, GameObject& root, const UnitSheet& u) {
   switch (u.kind) {
-    case Kind::Obstacle: addBox(root, u.size, true); break;
+    case Kind::Obstacle:
+      addBox(root, u.size, true);
+      break;
     case Kind::Wall:
       // A wall that lands on coins or rocks clears them in its first moments.
       addBox(root, u.size, true);
@@ -157,7 +188,9 @@ GameObject& buildUnit(World& world, const UnitSheet& u) {
 
 }  // namespace
 
-std::span<const std::string_view> runUnitNames() { return kNames; }
+std::span<const std::string_view> runUnitNames() {
+  return kNames;
+}
 
 void registerRunUnits(Catalog& catalog) {
   for (const UnitSheet& u : kUnits)

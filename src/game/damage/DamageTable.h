@@ -25,7 +25,9 @@ struct DamageRow {
   int effectCount;
   bool setsHit;  // the camera shakes while the boat is being hit
 
-  bool matches(std::string_view tag) const { return tags[0] == tag || (!tags[1].empty() && tags[1] == tag); }
+  bool matches(std::string_view tag) const {
+    return tags[0] == tag || (!tags[1].empty() && tags[1] == tag);
+  }
 };
 
 class DamageTable {

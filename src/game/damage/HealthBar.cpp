@@ -47,7 +47,9 @@ const HandlerTable* HealthBar::handlers() const {
   return &table;
 }
 
-void HealthBar::awake() { (void)registered; }
+void HealthBar::awake() {
+  (void)registered;
+}
 
 void HealthBar::start() {
   instance = Ref<HealthBar>(this);
@@ -62,7 +64,9 @@ void HealthBar::start() {
   mag = Ref<PowerupandCoins>(player ? player->getComponent<PowerupandCoins>() : nullptr);
 }
 
-void HealthBar::refreshHud() const { HudUI::health = static_cast<float>(health) / maxHealth; }
+void HealthBar::refreshHud() const {
+  HudUI::health = static_cast<float>(health) / maxHealth;
+}
 
 void HealthBar::UpdateHealth() {
   if (health >= 0) refreshHud();
@@ -109,9 +113,15 @@ void HealthBar::applyRow(const DamageRow& row, GameObject& other) {
           body->useGravity = true;
         }
         break;
-      case DamageEffect::Dead: other.sendMessage("Dead"); break;
-      case DamageEffect::Splash: RunSounds::PlaySound("Splash", &other); break;
-      case DamageEffect::RockFall: RunSounds::PlaySound("RockFall", &other); break;
+      case DamageEffect::Dead:
+        other.sendMessage("Dead");
+        break;
+      case DamageEffect::Splash:
+        RunSounds::PlaySound("Splash", &other);
+        break;
+      case DamageEffect::RockFall:
+        RunSounds::PlaySound("RockFall", &other);
+        break;
       case DamageEffect::HitReaction:
         startCoroutine(Displayed2(world().random().range(1, 4)));
         break;
@@ -131,7 +141,9 @@ void HealthBar::applyRow(const DamageRow& row, GameObject& other) {
           if (auto* fx = blast->getComponent<ParticleSystem>()) fx->play();
         }
         break;
-      case DamageEffect::Whirlpool: startCoroutine(StuckInWhirlpool()); break;
+      case DamageEffect::Whirlpool:
+        startCoroutine(StuckInWhirlpool());
+        break;
     }
   }
 }
@@ -205,7 +217,9 @@ Task HealthBar::ShipWreck() {
   HudUI::needleSpeed = -2;
 }
 
-void HealthBar::GameOver() { startCoroutine(GameEnding()); }
+void HealthBar::GameOver() {
+  startCoroutine(GameEnding());
+}
 
 Task HealthBar::GameEnding() {
   ShipMovement* s = ship.get();
@@ -231,7 +245,9 @@ Task HealthBar::GameEnding() {
             HudUI::distance);
 }
 
-void HealthBar::Revive() { Revive(static_cast<int>(maxHealth)); }
+void HealthBar::Revive() {
+  Revive(static_cast<int>(maxHealth));
+}
 
 void HealthBar::Revive(int newHealth) {
   RunSounds::StopSource(gameObject());

@@ -18,10 +18,10 @@ class HealthBar : public Behaviour<HealthBar> {
   float maxHealth = 100;
   Ref<GameObject> player;
   Ref<PowerupandCoins> mag;
-  Ref<GameObject> part;  // template: the blast shown where a mine hits
+  Ref<GameObject> part;    // template: the blast shown where a mine hits
   bool IsTrigger = false;  // the shield is up
   Ref<ShipMovement> ship;
-  bool hit = false;  // the boat is being hit; the follow camera shakes meanwhile
+  bool hit = false;      // the boat is being hit; the follow camera shakes meanwhile
   float tiltspeed = 30;  // template: how fast a struck tree is pushed down
   float waveTimee = 12;
   AnimatorLink noahCharacterAnim;

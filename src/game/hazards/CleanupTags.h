@@ -11,11 +11,11 @@ class GameObject;
 
 struct CleanupTags {
   static constexpr std::array<std::string_view, 14> kObstacles{
-      "Barrel1", "Rock",       "Trees",   "WoodenLog",  "Bridge",     "Shark",        "Iceberg",
-      "SeaBomb", "BlueWhale", "LightTower", "Octopus", "TreeBridge", "BrokenBridge", "Crocodile"};
+      "Barrel1", "Rock",      "Trees",      "WoodenLog", "Bridge",     "Shark",        "Iceberg",
+      "SeaBomb", "BlueWhale", "LightTower", "Octopus",   "TreeBridge", "BrokenBridge", "Crocodile"};
   static constexpr std::array<std::string_view, 15> kObstaclesAndPickups{
-      "Barrel1", "Rock",   "Trees",      "WoodenLog", "Bridge", "Coin",  "Magnet",  "Multiplier",
-      "FirstAid", "Shield", "Ammo", "Mountain",  "Shark",  "Iceberg", "SeaBomb"};
+      "Barrel1",  "Rock",   "Trees", "WoodenLog", "Bridge", "Coin",    "Magnet", "Multiplier",
+      "FirstAid", "Shield", "Ammo",  "Mountain",  "Shark",  "Iceberg", "SeaBomb"};
 
   // Destroys `o` at once when its tag is listed; true if it did.
   static bool removeIfListed(GameObject& o, std::span<const std::string_view> tags);

@@ -4,7 +4,9 @@
 
 namespace tw {
 
-void Destroy::awake() { Ship = Ref<GameObject>(world().findWithTag("Ship")); }
+void Destroy::awake() {
+  Ship = Ref<GameObject>(world().findWithTag("Ship"));
+}
 
 void Destroy::update() {
   const GameObject* ship = Ship.get();

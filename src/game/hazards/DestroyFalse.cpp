@@ -4,7 +4,9 @@
 
 namespace tw {
 
-void DestroyFalse::awake() { startCoroutine(StopClearing()); }
+void DestroyFalse::awake() {
+  startCoroutine(StopClearing());
+}
 
 Task DestroyFalse::StopClearing() {
   co_await wait(kClearingSeconds);

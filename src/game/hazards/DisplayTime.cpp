@@ -4,6 +4,8 @@
 
 namespace tw {
 
-void DisplayTime::awake() { HudUI::score = 0; }
+void DisplayTime::awake() {
+  HudUI::score = 0;
+}
 
 }  // namespace tw

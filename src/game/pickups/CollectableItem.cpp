@@ -19,7 +19,8 @@ void CollectableItem::onTapped() {
   const float z = transform().localPosition().z;
   for (Transform* sibling : parent->children())
     if (sibling->localPosition().z > z)
-      if (auto* item = sibling->gameObject().getComponent<CollectableItem>()) item->isCollect = true;
+      if (auto* item = sibling->gameObject().getComponent<CollectableItem>())
+        item->isCollect = true;
 }
 
 void CollectableItem::update() {

@@ -6,7 +6,7 @@
 namespace tw {
 
 struct PickupFlight {
-  static constexpr float kSpeed = 40;       // world units per second
+  static constexpr float kSpeed = 40;        // world units per second
   static constexpr float kAheadOfBoat = 10;  // where a left-behind pickup is put back
   static constexpr int kCollectedLayer = 9;
 

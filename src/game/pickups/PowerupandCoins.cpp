@@ -68,7 +68,9 @@ void PowerupandCoins::countCoin() {
   HudUI::coins = coin + scoreCoins;
 }
 
-void PowerupandCoins::ScoreByBird() { countCoin(); }
+void PowerupandCoins::ScoreByBird() {
+  countCoin();
+}
 
 void PowerupandCoins::collectCoin(GameObject& c) {
   // Counted once: later physics steps of the same frame still see it until it is gone.
@@ -109,16 +111,19 @@ void PowerupandCoins::takePowerUp(GameObject& p) {
   if (tag == "Multiplier") {
     mul = true;
     multiplier = kMultiplierOn;
-    startPowerTimer("DecreaseTime", Global::entry(Global::multiplierPowers, Global::multiplierLevel()));
+    startPowerTimer("DecreaseTime",
+                    Global::entry(Global::multiplierPowers, Global::multiplierLevel()));
     HudUI::SetSelectedPower(kMultiplierIcon);
   } else if (tag == "Magnet") {
     magnet1 = true;
-    startPowerTimer("DecreaseMagnetTime", Global::entry(Global::magnetPowers, Global::magnetLevel()));
+    startPowerTimer("DecreaseMagnetTime",
+                    Global::entry(Global::magnetPowers, Global::magnetLevel()));
     HudUI::SetSelectedPower(kMagnetIcon);
   } else {
     startCoroutine(EnableShield());
     shield = true;
-    startPowerTimer("DecreaseShieldTime", Global::entry(Global::shieldPowers, Global::shieldLevel()));
+    startPowerTimer("DecreaseShieldTime",
+                    Global::entry(Global::shieldPowers, Global::shieldLevel()));
     HudUI::SetSelectedPower(kShieldIcon);
   }
   world().destroy(p);

@@ -16,7 +16,7 @@ class PowerupandCoins : public Behaviour<PowerupandCoins> {
   int multiplier = 1;
   bool magnet1 = false;
   bool shield = false;
-  int power = 0;  // the power meter, 0..49
+  int power = 0;           // the power meter, 0..49
   Ref<GameObject> Shield;  // template: the shield around the boat
   bool mul = false;
   int scoreCoins = 0;  // published by a CoinCollection

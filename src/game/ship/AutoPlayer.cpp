@@ -21,12 +21,12 @@ namespace {
 const bool registered = registerStaticReset([] { AutoPlayer::active = false; });
 
 constexpr float kLaneX[AutoPlayer::kLanes] = {-6, 0, 6};
-constexpr float kLookSeconds = 2.5f;     // how far ahead the player looks
-constexpr float kDodgeSeconds = 1.1f;    // a hazard this close in the lane makes it move
-constexpr float kSafeSeconds = 0.55f;    // a lane to move into must stay clear this long
-constexpr float kJumpSeconds = 0.12f;    // last moment to jump a hazard that cannot be dodged
-constexpr float kGreedSeconds = 1.4f;    // moving for coins needs this much clear water
-constexpr float kSideMargin = 0.6f;      // extra width kept from hazards beside the boat
+constexpr float kLookSeconds = 2.5f;   // how far ahead the player looks
+constexpr float kDodgeSeconds = 1.1f;  // a hazard this close in the lane makes it move
+constexpr float kSafeSeconds = 0.55f;  // a lane to move into must stay clear this long
+constexpr float kJumpSeconds = 0.12f;  // last moment to jump a hazard that cannot be dodged
+constexpr float kGreedSeconds = 1.4f;  // moving for coins needs this much clear water
+constexpr float kSideMargin = 0.6f;    // extra width kept from hazards beside the boat
 constexpr float kCoinValue = 1;
 constexpr float kPowerUpValue = 4;
 constexpr float kFirstAidValue = 6;
@@ -142,8 +142,9 @@ AutoPlayer::Move AutoPlayer::decide(const ShipMovement& ship) const {
 
 void AutoPlayer::startSwipe(Move move) {
   // Window pixels grow downwards, so an upward swipe has a negative y.
-  swipeDir_ = move == Move::Left ? glm::vec2(-1, 0) : move == Move::Right ? glm::vec2(1, 0)
-                                                                        : glm::vec2(0, -1);
+  swipeDir_ = move == Move::Left    ? glm::vec2(-1, 0)
+              : move == Move::Right ? glm::vec2(1, 0)
+                                    : glm::vec2(0, -1);
   swipeFrame_ = 0;
   continueSwipe();
 }

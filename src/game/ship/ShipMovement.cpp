@@ -48,8 +48,9 @@ constexpr float kExpertTopSpeed = 60;
 
 int storedInt(std::string_view key) {
   const PrefStore* s = Global::store();
-  return s ? StoredKeys::getInt(*s, key) : StoredKeys::find(key) ? StoredKeys::find(key)->intDefault
-                                                                   : 0;
+  return s                       ? StoredKeys::getInt(*s, key)
+         : StoredKeys::find(key) ? StoredKeys::find(key)->intDefault
+                                 : 0;
 }
 
 void setShown(const Ref<GameObject>& o, bool shown) {
@@ -286,9 +287,17 @@ void ShipMovement::HideNightLights() {
   for (const Ref<GameObject>& l : nightlights) setShown(l, false);
 }
 
-void ShipMovement::DisableMessageInDelay() { invoke("DisableMessage", 2); }
-void ShipMovement::CancelMessageInDelay() { cancelInvoke("DisableMessage"); }
-void ShipMovement::DisableMessage() { setShown(message, false); }
-void ShipMovement::Check(float speed1) { speed = speed1; }
+void ShipMovement::DisableMessageInDelay() {
+  invoke("DisableMessage", 2);
+}
+void ShipMovement::CancelMessageInDelay() {
+  cancelInvoke("DisableMessage");
+}
+void ShipMovement::DisableMessage() {
+  setShown(message, false);
+}
+void ShipMovement::Check(float speed1) {
+  speed = speed1;
+}
 
 }  // namespace tw

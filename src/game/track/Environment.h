@@ -16,11 +16,16 @@ constexpr bool sharesFlag(Environment a, Environment b) {
 // The name of a single environment, for logs and the headless dump.
 constexpr std::string_view environmentName(Environment e) {
   switch (e) {
-    case Environment::Forest: return "Forest";
-    case Environment::Mountains: return "Mountains";
-    case Environment::Cave: return "Cave";
-    case Environment::Sea: return "Sea";
-    default: return "None";
+    case Environment::Forest:
+      return "Forest";
+    case Environment::Mountains:
+      return "Mountains";
+    case Environment::Cave:
+      return "Cave";
+    case Environment::Sea:
+      return "Sea";
+    default:
+      return "None";
   }
 }
 

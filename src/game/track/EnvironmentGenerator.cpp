@@ -35,7 +35,9 @@ constexpr std::array<Dressing, 3> kDressings{{
     {Environment::Cave, {"Rocks", "Cave"}},
 }};
 
-float zOf(const Ref<GameObject>& o) { return o ? o->transform().position().z : 0.0f; }
+float zOf(const Ref<GameObject>& o) {
+  return o ? o->transform().position().z : 0.0f;
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ void EnvironmentGenerator::onDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
-float EnvironmentGenerator::targetZ() const { return zOf(target); }
+float EnvironmentGenerator::targetZ() const {
+  return zOf(target);
+}
 
 void EnvironmentGenerator::moveTo(float z) {
   glm::vec3 p = transform().position();
@@ -130,7 +134,8 @@ void EnvironmentGenerator::CreateNewPatch(bool spawnObjects) {
   const float z1 = zOf(lastPatchExit);
   dress(piece, nextEnvironment);
   if (spawnObjects && spawnerIndex >= 0 && spawnerIndex < static_cast<int>(spawners.size()))
-    if (SpawnController* s = spawners[static_cast<size_t>(spawnerIndex)].get()) s->SpawnUnit(z0, z1);
+    if (SpawnController* s = spawners[static_cast<size_t>(spawnerIndex)].get())
+      s->SpawnUnit(z0, z1);
   moveTo(z1);
 }
 

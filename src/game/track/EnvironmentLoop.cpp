@@ -19,7 +19,8 @@ EnvironmentGenerator* EnvironmentLoop::current() const {
 }
 
 void EnvironmentLoop::start() {
-  if (EnvironmentGenerator* g = current(); g && target) placeAt(*g, target->transform().position().z);
+  if (EnvironmentGenerator* g = current(); g && target)
+    placeAt(*g, target->transform().position().z);
 }
 
 void EnvironmentLoop::NextEnvironment() {

@@ -8,7 +8,9 @@
 
 namespace tw {
 
-void SpawnController::start() { prepare(); }
+void SpawnController::start() {
+  prepare();
+}
 
 void SpawnController::prepare() {
   if (prepared_) return;

@@ -21,14 +21,14 @@ TEST(DamageTableTest, CostsAndHitFlagByTagAndShield) {
     bool setsHit;
   };
   const Case cases[] = {
-      {"Rock", false, true, 5, true},          {"Rock", true, true, 0, true},
-      {"Barrel", false, false, 0, false},      {"Barrel", true, true, 0, true},
-      {"Barrel1", false, true, 5, true},       {"TreeBridge", false, true, 10, true},
-      {"TreeBridge", true, false, 0, false},   {"WhirlPool", false, true, 0, true},
-      {"WhirlPool", true, false, 0, false},    {"LightningEffect", false, true, 10, true},
-      {"Octopus", false, true, 5, false},      {"Octopus", true, true, 0, false},
-      {"Branch", true, true, 0, true},         {"WhaleFin", false, true, 5, true},
-      {"rock", false, false, 0, false},        {"Coin", false, false, 0, false},
+      {"Rock", false, true, 5, true},        {"Rock", true, true, 0, true},
+      {"Barrel", false, false, 0, false},    {"Barrel", true, true, 0, true},
+      {"Barrel1", false, true, 5, true},     {"TreeBridge", false, true, 10, true},
+      {"TreeBridge", true, false, 0, false}, {"WhirlPool", false, true, 0, true},
+      {"WhirlPool", true, false, 0, false},  {"LightningEffect", false, true, 10, true},
+      {"Octopus", false, true, 5, false},    {"Octopus", true, true, 0, false},
+      {"Branch", true, true, 0, true},       {"WhaleFin", false, true, 5, true},
+      {"rock", false, false, 0, false},      {"Coin", false, false, 0, false},
   };
   for (const Case& c : cases) {
     const DamageRow* row = DamageTable::find(c.tag, c.shield);

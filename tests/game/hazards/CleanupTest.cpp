@@ -29,10 +29,10 @@ TEST_F(CleanupTest, EachVolumeRemovesOnlyTheTagsItLists) {
     bool byObs, byOther;
   };
   const Case cases[] = {
-      {"Rock", true, true},         {"Barrel1", true, true},   {"Barrel", false, false},
-      {"Coin", false, true},        {"Magnet", false, true},   {"FirstAid", false, true},
-      {"Health", false, false},     {"Mountain", false, true}, {"Crocodile", true, false},
-      {"LightTower", true, false},  {"WhaleFin", false, false}, {"Ship", false, false},
+      {"Rock", true, true},        {"Barrel1", true, true},    {"Barrel", false, false},
+      {"Coin", false, true},       {"Magnet", false, true},    {"FirstAid", false, true},
+      {"Health", false, false},    {"Mountain", false, true},  {"Crocodile", true, false},
+      {"LightTower", true, false}, {"WhaleFin", false, false}, {"Ship", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(removes(obs, c.tag), c.byObs) << c.tag;

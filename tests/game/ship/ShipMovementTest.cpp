@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/session/StoredKeys.h"
 #include "game/ship/RunFixture.h"
 #include "game/ship/ShipMovement.h"
-#include "game/session/StoredKeys.h"
 
 namespace tw {
 namespace {
@@ -131,8 +131,8 @@ TEST_F(ShipMovementTest, ExpertStartSpeedGrowsWithEachRunAndStopsAtSixty) {
     float speed;
     int storedAfter;
   };
-  for (const Case& c : {Case{0, 40, 1}, Case{1, 42, 2}, Case{9, 58, 10}, Case{10, 60, 10},
-                        Case{25, 60, 25}}) {
+  for (const Case& c :
+       {Case{0, 40, 1}, Case{1, 42, 2}, Case{9, 58, 10}, Case{10, 60, 10}, Case{25, 60, 25}}) {
     SetUp();
     ship_ = nullptr;
     store->setInt(keys::expertRuns, c.storedRuns);

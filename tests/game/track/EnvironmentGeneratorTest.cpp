@@ -25,8 +25,8 @@ class EnvironmentGeneratorTest : public testing::RunFixture {
       Unit& u = rock.addComponent<Unit>();
       u.lanes = {0, 1, 2};
       u.positions = {{-6, 0, 0}, {0, 0, 0}, {6, 0, 0}};
-      u.environments = Environment::Forest | Environment::Mountains | Environment::Cave |
-                       Environment::Sea;
+      u.environments =
+          Environment::Forest | Environment::Mountains | Environment::Cave | Environment::Sea;
       u.sameUnitDifference = 0;
 
       GameObject& root = world->createObject("Generator");
@@ -89,7 +89,8 @@ TEST_F(EnvironmentGeneratorTest, EnablingLaysTheChainFromTheBoatAndKeepsTheFirst
   gen->setEnabled(true);
   gen->setEnabled(true);  // enabling twice changes nothing
   std::vector<float> rocks;
-  for (GameObject* r : world->findGameObjectsWithTag("Rock")) rocks.push_back(r->transform().position().z);
+  for (GameObject* r : world->findGameObjectsWithTag("Rock"))
+    rocks.push_back(r->transform().position().z);
   ASSERT_FALSE(rocks.empty());
   EXPECT_GE(*std::min_element(rocks.begin(), rocks.end()), 1000 + kLength) << "first piece clear";
   EXPECT_LT(*std::max_element(rocks.begin(), rocks.end()), 1000 + 4 * kLength);

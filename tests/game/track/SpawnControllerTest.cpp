@@ -17,10 +17,10 @@ TEST(UnitTest, LaneFitFollowsLaneListSizeAndFreeSlots) {
   };
   const Case cases[] = {
       {{0, 1, 2}, 1, 1, {false, false, false}, true},
-      {{0, 2}, 1, 1, {false, false, false}, false},   // not listed
-      {{2}, 2, 2, {false, false, false}, false},      // 2 + 2 > 3
+      {{0, 2}, 1, 1, {false, false, false}, false},  // not listed
+      {{2}, 2, 2, {false, false, false}, false},     // 2 + 2 > 3
       {{0}, 3, 0, {false, false, false}, true},
-      {{0}, 3, 0, {false, false, true}, false},       // covers a taken slot
+      {{0}, 3, 0, {false, false, true}, false},  // covers a taken slot
       {{1}, 2, 1, {true, false, false}, true},
   };
   for (const Case& c : cases) {
@@ -70,7 +70,8 @@ class SpawnControllerTest : public testing::RunFixture {
   }
   std::vector<float> placedZ(const std::string& tag) {
     std::vector<float> out;
-    for (GameObject* o : world->findGameObjectsWithTag(tag)) out.push_back(o->transform().position().z);
+    for (GameObject* o : world->findGameObjectsWithTag(tag))
+      out.push_back(o->transform().position().z);
     std::sort(out.begin(), out.end());
     return out;
   }
