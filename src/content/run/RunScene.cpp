@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "content/run/RunParts.h"
 #include "content/run/RunUnits.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Controllers.h"
@@ -69,6 +70,7 @@ constexpr std::array<const char*, 5> kDressings{"base", "Alpha_tree", "Rocks", "
 // Start: the water the boat is placed on, and the trigger where the open track begins.
 constexpr float kStartWaterEnd = 2170.7f + 480;
 constexpr float kLastPatchZ = 2170.7f + 240;
+constexpr glm::vec3 kLastPatchSize{40, 20, 2};
 
 // Spawners: one environment each, with the weights of placing 1, 2 or 3 units in a row.
 // Index 9 always hands over to the dove stretch 10, which is mostly coins.
@@ -119,13 +121,8 @@ FollowTarget& follow(GameObject& o, GameObject& target, glm::vec3 offset, glm::v
 GameObject& buildBoat(World& world) {
   GameObject& boat = world.createObject("Boat");
   boat.setTag("Ship");
-  auto& hull = boat.addComponent<BoxCollider>();
-  hull.size = kHullSize;
-  hull.center = {0, kHullSize.y * 0.5f, 0};
-  hull.isTrigger = true;
-  auto& body = boat.addComponent<Rigidbody>();
-  body.isKinematic = true;
-  body.useGravity = false;
+  addTriggerBox(boat, kHullSize, {0, kHullSize.y * 0.5f, 0});
+  addKinematicBody(boat);
 
   auto& ship = boat.addComponent<ShipMovement>();
   ship.speed = kNoviceSpeed;
@@ -183,12 +180,8 @@ void buildFollowers(World& world, GameObject& boat) {
 
   GameObject& cleaner = world.createObject("ObstacleCleaner");
   follow(cleaner, boat, {0, 0, kCleanerBehind}, {0, 0, 1});
-  auto& box = cleaner.addComponent<BoxCollider>();
-  box.size = kCleanerSize;
-  box.isTrigger = true;
-  auto& body = cleaner.addComponent<Rigidbody>();
-  body.isKinematic = true;
-  body.useGravity = false;
+  addTriggerBox(cleaner, kCleanerSize);
+  addKinematicBody(cleaner);
   cleaner.addComponent<DestroyObs>();
 }
 
@@ -266,9 +259,7 @@ void buildStart(World& world, GameObject& boat) {
   GameObject& last = world.createObject("LastPatch");
   last.setTag("LastPatch");
   last.transform().setPosition({0, 0, kLastPatchZ});
-  auto& box = last.addComponent<BoxCollider>();
-  box.size = {40, 20, 2};
-  box.isTrigger = true;
+  addTriggerBox(last, kLastPatchSize);
 
   // Open water and the weather that arrives past the start; the weather holders stay empty
   // until the storm effects are in the game.

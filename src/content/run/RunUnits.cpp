@@ -3,6 +3,8 @@
 // relative within a spawner's list; `repeatGap` keeps the same unit from crowding a stretch.
 #include "content/run/RunUnits.h"
 
+#include "content/run/RunParts.h"
+
 #include <array>
 #include <string>
 
@@ -45,51 +47,27 @@ constexpr std::array<bool, 3> kLeftPair{true, true, false};
 
 // Obstacles sit low on the water so a jump (to 12 units) clears them; walls are long and
 // high and must be steered round.
+// clang-format off
 constexpr std::array kUnits{
-    UnitSheet{"Rock", "Rock", Kind::Obstacle, 3, kAll, 1, kRiver | Env::Sea, 60, {3.5f, 3, 3.5f}},
-    UnitSheet{"CaveRock", "Rock", Kind::Obstacle, 4, kAll, 1, Env::Cave, 60, {4, 4, 4}},
-    UnitSheet{
-        "WoodenLog", "WoodenLog", Kind::Obstacle, 2, kLeftPair, 2, kRiver, 120, {10, 1.5f, 1.5f}},
-    UnitSheet{
-        "Barrel1", "Barrel1", Kind::Obstacle, 2, kAll, 1, kRiver | Env::Sea, 60, {2, 2.4f, 2}},
-    UnitSheet{"Barrel",
-              "Barrel",
-              Kind::Obstacle,
-              1.5f,
-              kAll,
-              1,
-              Env::Forest | Env::Sea,
-              60,
-              {2, 2.4f, 2}},
-    UnitSheet{"Trees", "Trees", Kind::Obstacle, 2, kBanks, 1, Env::Forest, 120, {3, 6, 3}},
-    UnitSheet{"MountainWall",
-              "Mountain",
-              Kind::Wall,
-              2.5f,
-              kBanks,
-              1,
-              Env::Mountains | Env::Cave,
-              120,
-              {5, 9, 36}},
-    UnitSheet{"CoinRow", "Coin", Kind::CoinRow, 5, kAll, 1, kEverywhere, 0, {2, 2, 2}},
-    UnitSheet{"CoinSwitch", "Coin", Kind::CoinSwitch, 2, kLeftPair, 2, kEverywhere, 60, {2, 2, 2}},
-    UnitSheet{
-        "Magnet", "Magnet", Kind::PowerUp, 0.4f, kAll, 1, kEverywhere, 900, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{
-        "Shield", "Shield", Kind::PowerUp, 0.4f, kAll, 1, kEverywhere, 900, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{"Multiplier",
-              "Multiplier",
-              Kind::PowerUp,
-              0.4f,
-              kAll,
-              1,
-              kEverywhere,
-              900,
-              {2.5f, 2.5f, 2.5f}},
-    UnitSheet{
-        "MedicalKit", "Health", Kind::PowerUp, 0.6f, kAll, 1, kEverywhere, 480, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{"Ammo", "Ammo", Kind::PowerUp, 0.4f, kAll, 1, kEverywhere, 600, {2.5f, 2.5f, 2.5f}},
+    //        name          tag           kind              weight lanes   span environments              repeatGap  box
+    UnitSheet{"Rock",       "Rock",       Kind::Obstacle,   3,     kAll,      1, kRiver | Env::Sea,          60,  {3.5f, 3, 3.5f}},
+    UnitSheet{"CaveRock",   "Rock",       Kind::Obstacle,   4,     kAll,      1, Env::Cave,                  60,  {4, 4, 4}},
+    UnitSheet{"WoodenLog",  "WoodenLog",  Kind::Obstacle,   2,     kLeftPair, 2, kRiver,                     120, {10, 1.5f, 1.5f}},
+    UnitSheet{"Barrel1",    "Barrel1",    Kind::Obstacle,   2,     kAll,      1, kRiver | Env::Sea,          60,  {2, 2.4f, 2}},
+    UnitSheet{"Barrel",     "Barrel",     Kind::Obstacle,   1.5f,  kAll,      1, Env::Forest | Env::Sea,     60,  {2, 2.4f, 2}},
+    UnitSheet{"Trees",      "Trees",      Kind::Obstacle,   2,     kBanks,    1, Env::Forest,                120, {3, 6, 3}},
+    UnitSheet{"MountainWall", "Mountain", Kind::Wall,       2.5f,  kBanks,    1, Env::Mountains | Env::Cave, 120, {5, 9, 36}},
+    UnitSheet{"CoinRow",    "Coin",       Kind::CoinRow,    5,     kAll,      1, kEverywhere,                0,   {2, 2, 2}},
+    UnitSheet{"CoinSwitch", "Coin",       Kind::CoinSwitch, 2,     kLeftPair, 2, kEverywhere,                60,  {2, 2, 2}},
+    UnitSheet{"Magnet",     "Magnet",     Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}},
+    UnitSheet{"Shield",     "Shield",     Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}},
+    UnitSheet{"Multiplier", "Multiplier", Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}},
+    UnitSheet{"MedicalKit", "Health",     Kind::PowerUp,    0.6f,  kAll,      1, kEverywhere,                480, {2.5f, 2.5f, 2.5f}},
+    UnitSheet{"Ammo",       "Ammo",       Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                600, {2.5f, 2.5f, 2.5f}},
+    // Creatures (sharks, crocodiles, whales, octopuses) and bridges join this list with the
+    // components that make them act.
 };
+// clang-format on
 
 constexpr std::array<std::string_view, kUnits.size()> kNames = [] {
   std::array<std::string_view, kUnits.size()> out{};
@@ -105,18 +83,9 @@ constexpr float kCoinRadius = 1;
 constexpr float kCoinSpinSpeed = 180;
 constexpr float kLaneX[3] = {-6, 0, 6};
 
-void addBox(GameObject& o, glm::vec3 size, bool trigger) {
-  auto& box = o.addComponent<BoxCollider>();
-  box.size = size;
-  box.center = {0, size.y * 0.5f, 0};
-  box.isTrigger = trigger;
-}
-
-// A body of its own lets the volume see units that are placed over it.
-void addKinematicBody(GameObject& o) {
-  auto& body = o.addComponent<Rigidbody>();
-  body.isKinematic = true;
-  body.useGravity = false;
+// Obstacles stand on the water: the box rises from the unit's position.
+void addBox(GameObject& o, glm::vec3 size) {
+  addTriggerBox(o, size, {0, size.y * 0.5f, 0});
 }
 
 void addCoin(World& world, GameObject& parent, glm::vec3 local) {
@@ -134,11 +103,12 @@ void addCoin(World& world, GameObject& parent, glm::vec3 local) {
 void fillUnit(World& world, GameObject& root, const UnitSheet& u) {
   switch (u.kind) {
     case Kind::Obstacle:
-      addBox(root, u.size, true);
+      addBox(root, u.size);
       break;
     case Kind::Wall:
-      // A wall that lands on coins or rocks clears them in its first moments.
-      addBox(root, u.size, true);
+      // A wall that lands on coins or rocks clears them in its first moments; a body of its
+      // own lets it see units placed over it.
+      addBox(root, u.size);
       addKinematicBody(root);
       root.addComponent<DestroyOtherObs>();
       root.addComponent<DestroyFalse>();

@@ -4,25 +4,26 @@
 
 namespace tw {
 
+// Set by the reset below, which also runs once at start-up.
 Ref<HudUI> HudUI::instance;
-float HudUI::health = 1;
-float HudUI::maxHealth = 100;
-int HudUI::score = 0;
-int HudUI::coins = 0;
-int HudUI::distance = 0;
-int HudUI::weaponCount = 0;
-int HudUI::powerCount = 0;
-int HudUI::powerSliderValue = 0;
-int HudUI::spPowerCount = 0;
-float HudUI::selectedPowerBarValue = 0;
-int HudUI::torchCount = 0;
-int HudUI::currentDamage = 0;
-float HudUI::needleSpeed = 0;
-bool HudUI::left = false;
-bool HudUI::right = false;
+float HudUI::health;
+float HudUI::maxHealth;
+int HudUI::score;
+int HudUI::coins;
+int HudUI::distance;
+int HudUI::weaponCount;
+int HudUI::powerCount;
+int HudUI::powerSliderValue;
+int HudUI::spPowerCount;
+float HudUI::selectedPowerBarValue;
+int HudUI::torchCount;
+int HudUI::currentDamage;
+float HudUI::needleSpeed;
+bool HudUI::left;
+bool HudUI::right;
 
 namespace {
-const bool registered = registerStaticReset([] {
+void resetHud() {
   HudUI::instance.reset();
   HudUI::health = 1;
   HudUI::maxHealth = 100;
@@ -32,7 +33,8 @@ const bool registered = registerStaticReset([] {
   HudUI::torchCount = HudUI::currentDamage = 0;
   HudUI::needleSpeed = 0;
   HudUI::left = HudUI::right = false;
-});
+}
+const bool registered = (resetHud(), registerStaticReset(resetHud));
 }  // namespace
 
 void HudUI::SetSelectedPower(int index) {
