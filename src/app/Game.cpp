@@ -1,12 +1,15 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/UiInputBridge.h"
+#include "engine/ui/UiSystem.h"
 
 namespace tw {
 
@@ -30,7 +33,11 @@ Game::Game(const GameOptions& options) : options_(options) {
   world_->setService<DeviceClock>(clock_.get());
   input_ = &world_->addSystem(std::make_unique<Input>());
   input_->setScreenSize(options.screenSize);
+  // Input first: the UI reads the pointer Input has just taken in.
+  world_->addSystem(std::make_unique<UiSystem>());
+  UiInputBridge::connect(*world_);
   world_->addSystem(std::make_unique<PhysicsWorld>());
+  AnimationSystem::of(*world_);
 }
 
 Game::~Game() {

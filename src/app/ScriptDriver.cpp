@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ship/AutoPlayer.h"
 
 namespace tw {
@@ -194,7 +195,10 @@ void ScriptDriver::commandTap(std::string_view name) {
 }
 
 void ScriptDriver::commandPress(std::string_view name) {
-  throw ScriptError{"no visible, interactable button named '" + std::string(name) + "'"};
+  UiSystem* ui = UiSystem::of(game_.world());
+  if (!ui || !ui->clickButton(game_.world(), name))
+    throw ScriptError{"no visible, interactable button named '" + std::string(name) + "'"};
+  step();
 }
 
 void ScriptDriver::commandPrefs(std::string_view args) {

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/UiSystem.h"
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
 #include "game/pickups/PowerupandCoins.h"
@@ -125,8 +126,16 @@ json dumpState(Game& game) {
   j["boat"] = ship ? boatJson(*ship) : json(nullptr);
   j["environment"] = gen ? environmentJson(*gen) : json(nullptr);
   j["screens"] = nullptr;
-  j["buttons"] = nullptr;
-  j["texts"] = nullptr;
+  if (const UiSystem* ui = UiSystem::of(world)) {
+    j["buttons"] = ui->clickableButtons(world);
+    json texts = json::array();
+    for (const auto& t : ui->visibleTexts(world))
+      texts.push_back({{"name", t.name}, {"text", t.text}});
+    j["texts"] = std::move(texts);
+  } else {
+    j["buttons"] = nullptr;
+    j["texts"] = nullptr;
+  }
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
   j["log"] = log::takeCaptured();

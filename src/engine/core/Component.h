@@ -70,6 +70,7 @@ class Component : public Object {
   virtual void onTriggerStay(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
   virtual void onCollisionEnter(const Collision&) {}
+  virtual void onCollisionStay(const Collision&) {}
   virtual void onCollisionExit(const Collision&) {}
   virtual void onTapped() {}
 

@@ -4,35 +4,53 @@
 // Events follow the rule players' engines use: a pair produces events only when at least one
 // side has a Rigidbody (kinematic counts) and the pair's layers collide. Trigger pairs (either
 // side a trigger) give onTriggerEnter / Stay / Exit to every component of both objects; solid
-// pairs give onCollisionEnter / Exit.
+// pairs give onCollisionEnter / Stay / Exit.
+//
+// Contracts the game relies on:
+// - Events are worked out once per fixed step, after the components' fixedUpdate, from the
+//   sorted list of touching pairs compared with the previous step's; they arrive in pair order
+//   (by the order in which the colliders were enabled), each pair's enter before its stay.
+// - Stay also arrives in the step of the enter, so every step with an overlap has one stay.
+// - "Every component" means the enabled components of an active object: the collider's own
+//   object and, for a collider on a child of a body, the body's object too. A disabled
+//   component hears nothing.
+// - Disabling a collider, deactivating its object or destroying it ends its contacts at once:
+//   the exit arrives during that call (or, inside an event, right after the event being
+//   delivered). Both sides hear it, except a side whose object is inactive or being destroyed;
+//   so the survivor always hears the exit of an object destroyed inside it, and nothing after.
+// - A body collider is swept from where it was at the previous step, so a fast body crossing a
+//   thin trigger gives one enter and one exit. A jump of more than kMaxSweep in one step is a
+//   teleport (a respawn, a reused piece of track) and is not swept.
+#include <functional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Shape.h"
 
 namespace tw {
 
 class Rigidbody;
 class PhysicsWorld;
-
-struct Bounds {
-  glm::vec3 min{0};
-  glm::vec3 max{0};
-  glm::vec3 center() const { return (min + max) * 0.5f; }
-  glm::vec3 extents() const { return (max - min) * 0.5f; }
-  bool intersects(const Bounds& o) const {
-    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
-           min.z <= o.max.z && max.z >= o.min.z;
-  }
-};
+class ContactEvents;
 
 class Collider : public Component {
  public:
+  static constexpr float kMaxSweep = 64.0f;
+
   bool isTrigger = false;
   glm::vec3 center{0};  // in the object's local space
 
-  // World-space bounding box of the shape.
-  virtual Bounds worldBounds() const = 0;
+  // World-space geometry and its bounding box, from the object's transform as it is now.
+  Shape worldShape() const;
+  Bounds worldBounds() const { return worldShape().bounds(); }
+  virtual LocalShape localShape() const = 0;
+
+  // The enabled Rigidbody on this object or its nearest ancestor that has one; null if none.
   Rigidbody* attachedRigidbody() const;
+
+  // Calls f on every component that hears this collider's contacts and taps (see above).
+  void forEachReceiver(const std::function<void(Component&)>& f) const;
 
   void onEnable() override;
   void onDisable() override;
@@ -43,26 +61,28 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  int slot_ = -1;  // index in the physics world's collider list while registered
+  friend class ContactEvents;
+  int slot_ = -1;        // index in the physics world's collider list while registered
+  uint64_t serial_ = 0;  // order of registration; 0 while not registered
 };
 
 class BoxCollider : public Behaviour<BoxCollider, Collider> {
  public:
   glm::vec3 size{1};  // local, before the object's scale
-  Bounds worldBounds() const override;
+  LocalShape localShape() const override;
 };
 
 class SphereCollider : public Behaviour<SphereCollider, Collider> {
  public:
   float radius = 0.5f;  // local, scaled by the largest axis of the object's scale
-  Bounds worldBounds() const override;
+  LocalShape localShape() const override;
 };
 
 struct Collision {
   Collider* collider = nullptr;  // the other collider
   GameObject* gameObject = nullptr;
-  glm::vec3 relativeVelocity{0};
-  glm::vec3 point{0};
+  glm::vec3 relativeVelocity{0};  // this side's velocity minus the other side's
+  glm::vec3 point{0};             // roughly where they touch
 };
 
 }  // namespace tw

@@ -2,6 +2,14 @@
 // A body the physics world moves: gravity, velocity, forces, torque and constraints.
 // A kinematic body is moved by its components only, never by forces, yet still produces
 // contact and trigger events.
+//
+// Each fixed step a dynamic body starts from its transform as the components left it (so a
+// body under a moving parent, or one a component moved, goes on from there), then:
+// velocity += (gravity + forces / mass) * dt, damped by drag; frozen axes lose their share;
+// position += velocity * dt; likewise for the rotation. Forces added with Force or
+// Acceleration act over the next step only; Impulse and VelocityChange change the velocity at
+// once. Constraints are along the world axes. Rotation uses one inertia for every axis, from
+// the body's own collider (a unit cube's without one): enough for tumbling debris.
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -36,25 +44,31 @@ class Rigidbody : public Behaviour<Rigidbody> {
   glm::vec3 velocity{0};
   glm::vec3 angularVelocity{0};  // radians per second, world space
 
+  Rigidbody() = default;
+  Rigidbody(const Rigidbody& o);
+
+  // Ignored while kinematic, as players' engines do.
   void addForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
   void addRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
   void addTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
   void addRelativeTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   friend class PhysicsWorld;
-  glm::vec3 accumulatedForce_{0};   // per-step accelerations waiting to be applied
-  glm::vec3 accumulatedTorque_{0};
-};
+  float safeMass() const;
+  float inertia() const;
+  void integrate(const glm::vec3& gravity, float dt);
+  void integrateRotation(float dt);
 
-// Applies its forces every fixed step while enabled.
-class ConstantForce : public Behaviour<ConstantForce> {
- public:
-  glm::vec3 force{0};
-  glm::vec3 relativeForce{0};
-  glm::vec3 torque{0};
-  glm::vec3 relativeTorque{0};
-  void fixedUpdate() override;
+  glm::vec3 accumulatedForce_{0};   // accelerations waiting for the next step
+  glm::vec3 accumulatedTorque_{0};  // angular accelerations waiting for the next step
+  int slot_ = -1;                   // index in the physics world's body list while registered
 };
 
 }  // namespace tw
+
+// The component that pushes a body every step lives beside it.
+#include "engine/physics/ConstantForce.h"

@@ -14,7 +14,7 @@ namespace tw {
 
 struct UiVertex {
   glm::vec2 position{0};  // window pixels, top-left origin
-  glm::vec2 uv{0};        // 0..1 over the batch texture
+  glm::vec2 uv{0};        // 0..1 over the batch texture; (0, 0) is its first row's first texel
   glm::vec4 color{1};
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+// Connects the UI system to the platform's input: the UI reads the primary pointer from Input
+// each frame, and Input asks the UI whether a press landed on an interactable control ("a UI
+// element is selected", which keeps a tap on a HUD button from also steering the boat).
+// Call once after adding both systems, Input first, so its frame start runs before the UI's.
+// Kept apart from UiSystem so the toolkit builds and tests without the input implementation.
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+
+namespace tw {
+
+struct UiInputBridge {
+  static void connect(World& world) {
+    Input* input = Input::of(world);
+    UiSystem* ui = UiSystem::of(world);
+    if (!input || !ui) return;
+    ui->setPointerSource([input] {
+      return UiPointerSample{input->pointerDown(), input->pointerHeld(), input->pointerUp(),
+                             input->pointerPosition(), input->screenSize()};
+    });
+    input->setUiHitTest([ui, &world](glm::vec2 p) { return ui->isOverControl(world, p); });
+  }
+};
+
+}  // namespace tw
