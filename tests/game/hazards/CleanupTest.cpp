@@ -4,6 +4,7 @@
 #include "game/hazards/DestroyFalse.h"
 #include "game/hazards/DestroyObs.h"
 #include "game/hazards/DestroyOtherObs.h"
+#include "game/hazards/SeaObstacle.h"
 #include "game/hazards/obscollide.h"
 #include "game/ship/RunFixture.h"
 #include "game/ship/ShipMovement.h"
@@ -96,6 +97,12 @@ TEST_F(CleanupTest, BlockingVolumeHaltsTheBoatASecondAfterTheLastTouch) {
   seconds(1.05f);
   EXPECT_TRUE(ship->enabled());
   EXPECT_FALSE(block->isRunning());
+}
+
+TEST_F(CleanupTest, LevelComponentsRunTheLevelAtThirtyFrames) {
+  world->time().targetFrameRate = 60;
+  world->build([&] { world->createObject("Sea").addComponent<SeaObstacle>(); });
+  EXPECT_EQ(world->time().targetFrameRate, 30);
 }
 
 }  // namespace
