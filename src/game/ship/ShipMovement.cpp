@@ -46,11 +46,11 @@ constexpr float kExpertBaseSpeed = 38;
 constexpr float kExpertSpeedPerRun = 2;
 constexpr float kExpertTopSpeed = 60;
 
+// Without a session (a scene built on its own) the catalogue's default stands in.
 int storedInt(std::string_view key) {
-  const PrefStore* s = Global::store();
-  return s                       ? StoredKeys::getInt(*s, key)
-         : StoredKeys::find(key) ? StoredKeys::find(key)->intDefault
-                                 : 0;
+  if (const PrefStore* s = Global::store()) return StoredKeys::getInt(*s, key);
+  const StoredKey* entry = StoredKeys::find(key);
+  return entry ? entry->intDefault : 0;
 }
 
 void setShown(const Ref<GameObject>& o, bool shown) {
