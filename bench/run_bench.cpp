@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFramesPerMinute = 60 * 60;
 
 double residentMegabytes() {
@@ -36,7 +35,7 @@ class Run {
     options_.headless = true;
     game_ = std::make_unique<tw::Game>(options_);
     tw::AutoPlayer::active = true;
-    game_->launch(kDt);
+    game_->launch();
     start();
   }
   ~Run() {
@@ -44,7 +43,7 @@ class Run {
     std::filesystem::remove_all(options_.dataDir);
   }
   void frame() {
-    game_->frame(kDt, kDt);
+    game_->frame();
     // A soak run goes on past a wreck, as a player who retries does.
     if (const tw::HealthBar* h = tw::HealthBar::instance.get(); h && h->sunk()) {
       ++restarts;

@@ -13,12 +13,15 @@
 #include "content/run/RunUnits.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Controllers.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/fx/Effects.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Buoyancy.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WaterSurface.h"
 #include "game/damage/HealthBar.h"
 #include "game/hazards/DestroyObs.h"
 #include "game/hazards/DisplayTime.h"
@@ -30,6 +33,7 @@
 #include "game/ship/ShipMovement.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/EnvironmentPatch.h"
+#include "game/track/SeaWaves.h"
 #include "game/track/SpawnController.h"
 
 namespace tw::content {
@@ -124,7 +128,10 @@ GameObject& buildBoat(World& world) {
   addTriggerBox(boat, kHullSize, {0, kHullSize.y * 0.5f, 0});
   addKinematicBody(boat);
 
+  boat.addComponent<AudioSource>();  // the boat's own: hits, the power meter, sinking
+  auto& float_ = boat.addComponent<Buoyancy>();
   auto& ship = boat.addComponent<ShipMovement>();
+  ship.buoyancy = Ref<Component>(&float_);
   ship.speed = kNoviceSpeed;
   ship.tiltSpeed = kTiltSpeed;
   ship.xMin = kLaneLeft;
@@ -276,6 +283,9 @@ void buildStart(World& world, GameObject& boat) {
 }
 
 void buildRun(World& world) {
+  GameObject& water = world.createObject("Water");
+  water.addComponent<WaterSurface>();
+  water.addComponent<SeaWaves>();
   GameObject& constants = world.createObject("GameConstants");
   constants.addComponent<GameConstants>();
   constants.addComponent<DisplayTime>();

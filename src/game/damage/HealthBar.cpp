@@ -213,6 +213,7 @@ Task HealthBar::ShipWreck() {
   // Until the revive screen is in the game, letting the boat go is the only way on.
   log::info("Ship wrecked");
   GameOver();
+  RunSounds::Unmute(gameObject());
   RunSounds::PlaySound("Sink", &gameObject());
   HudUI::needleSpeed = -2;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The run's sounds by name. Every sound of the boat, the track and the pickups goes through
-// here, so hooking up the sound controller is one change in RunSounds.cpp; until it is in the
-// build the run is silent.
+// The run's sounds by name, played by the sound controller. A sound named with an object plays
+// on that object's own source when it has one (the boat's "Sink", "Hit"), else on the
+// controller's.
 #include <string_view>
 
 namespace tw {
@@ -14,6 +14,7 @@ class RunSounds {
   static void PlaySound(std::string_view name, GameObject* source = nullptr);
   static void PlayCollectable(std::string_view name);
   static void StopSource(GameObject& source);
+  static void Unmute(GameObject& source);
   static void PlayGameMusic();
   static void PlayGameSounds();
   static void StopGameSounds();
