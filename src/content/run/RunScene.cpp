@@ -1,7 +1,9 @@
 // Designer's sheet: "Main GamePlay". The numbers are chosen for a phone held upright:
 // - Novice speed 30 at a factor of 1.2 is 36 units/s; rows come every 60 units, so a row
 //   every 1.7 s at the start and every 1.1 s once the ramp tops out at 1.75.
-// - tiltSpeed 20 moves the boat sideways at 30 units/s: one 6-unit lane change in 0.2 s.
+// - tiltSpeed 24 moves the boat sideways at 36 units/s: one 6-unit lane change in 1/6 s, in
+//   steps that land exactly on the lane at 30 and at 60 frames a second (the boat stops
+//   steering within half a unit of its lane, so any other step would leave it off-centre).
 // - Four visible pieces of 240 units put the furthest placed row up to 960 units ahead:
 //   the player sees an obstacle more than 15 s before it arrives.
 #include "content/run/RunScene.h"
@@ -41,7 +43,7 @@ namespace {
 
 // Boat.
 constexpr float kNoviceSpeed = 30;
-constexpr float kTiltSpeed = 20;
+constexpr float kTiltSpeed = 24;
 constexpr float kLaneLeft = -6;
 constexpr float kLaneRight = 6;
 constexpr glm::vec3 kHullSize{2.4f, 2, 4.5f};

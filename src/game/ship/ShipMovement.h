@@ -25,7 +25,7 @@ class ShipMovement : public Behaviour<ShipMovement> {
 
   std::string isJumpStatus = "no";  // "no", "up" (rising), "down" (falling)
   float speed = 30;                 // template; Expert runs override it
-  float tiltSpeed = 20;             // template
+  float tiltSpeed = 24;             // template
   float xMin = -6;                  // template: leftmost lane, and one step left
   float xMax = 6;                   // template: rightmost lane, and one step right
   glm::vec3 startPosition{0};
