@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "content/sounds/SoundLibrary.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/input/Input.h"
@@ -49,6 +51,9 @@ Game::Game(const GameOptions& options) : options_(options) {
   UiInputBridge::connect(*world_);
   world_->addSystem(std::make_unique<PhysicsWorld>());
   AnimationSystem::of(*world_);
+  AudioSystem::install(*world_, AudioOptions{options.mute, {}});
+  // A player hears the music from the first screen; headless runs make clips when first played.
+  if (!options.headless) sounds::SoundLibrary::shared().warmUp();
   if (platform_->hasGl()) renderer_ = Renderer::create(*platform_);
 }
 
@@ -86,7 +91,9 @@ void Game::draw() {
   renderer_->render(*world_, &uiList_);
 }
 
-void Game::present() { platform_->swapBuffers(); }
+void Game::present() {
+  platform_->swapBuffers();
+}
 
 bool Game::writeScreenshot(const std::string& path) {
   if (!renderer_) {
@@ -98,6 +105,8 @@ bool Game::writeScreenshot(const std::string& path) {
   return renderer_->writeScreenshot(path);
 }
 
-bool Game::running() const { return platform_ && !platform_->quitRequested(); }
+bool Game::running() const {
+  return platform_ && !platform_->quitRequested();
+}
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/gallery/GalleryScene.h"
 #include "content/run/RunScene.h"
 #include "content/scenes/Scenes.h"
 
@@ -7,6 +8,7 @@ namespace tw::content {
 
 void registerAll(Catalog& catalog) {
   registerSessionScenes(catalog);
+  registerGallery(catalog);
   registerRunScene(catalog);
 }
 

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 #include "content/scenes/Scenes.h"
+#include "content/sounds/SoundControllerTemplate.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/session/Global.h"
@@ -15,6 +17,8 @@ void buildLaunch(World& world) {
   global.addComponent<Global>();
   global.addComponent<TargetFrameRate>().FrameRate = kFrameRate;
 
+  sounds::attachSoundController(world.createObject("SoundController"));
+
   GameObject& loader = world.createObject("SceneLoader");
   loader.addComponent<SceneLoader>().scene = kMenuScene;
 }
@@ -25,6 +29,7 @@ void buildMenu(World& world) {
   cam.transform().setPosition({0, 6, -12});
   cam.transform().lookAt({0, 2, 10});
   cam.addComponent<Camera>();
+  cam.addComponent<AudioListener>();
 }
 
 }  // namespace
