@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "content/models/Models.h"
 #include "content/run/RunParts.h"
 #include "content/run/RunUnits.h"
 #include "engine/anim/Animator.h"
@@ -21,6 +22,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Buoyancy.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WaterSurface.h"
@@ -29,7 +31,9 @@
 #include "game/hazards/DisplayTime.h"
 #include "game/pickups/NoahAnimation.h"
 #include "game/pickups/PowerupandCoins.h"
+#include "game/session/Global.h"
 #include "game/session/SceneComponents.h"
+#include "game/session/StoredKeys.h"
 #include "game/ship/AutoPlayer.h"
 #include "game/ship/FollowTarget.h"
 #include "game/ship/ShipMovement.h"
@@ -56,10 +60,12 @@ constexpr glm::vec3 kCameraLook{0, 2, 25};
 constexpr float kFarClip = 1000;
 
 // The chasing wave rides behind the boat and rises and falls on its own timer.
-constexpr float kWaveBehind = -22;
-constexpr float kWaveNormalY = -2;
-constexpr float kWaveDownY = -5;
-constexpr float kWaveDeathY = 3;
+// It sits between the camera and the boat: its crest shows at the foot of the screen, drops
+// out of sight on a "down" move and towers over the boat as it sinks.
+constexpr float kWaveBehind = -9;
+constexpr float kWaveNormalY = -5;
+constexpr float kWaveDownY = -8;
+constexpr float kWaveDeathY = 1;
 
 // Markers and clean-up behind the boat.
 constexpr float kBackMarkerBehind = -15;
@@ -72,9 +78,11 @@ constexpr int kVisiblePatches = 4;
 constexpr int kRingPatches = kVisiblePatches + 1;  // one spare so no piece moves under the boat
 constexpr float kRiverStartLength = 120;
 constexpr std::array<const char*, 5> kDressings{"base", "Alpha_tree", "Rocks", "Lava", "Cave"};
+constexpr std::array<const char*, 2> kRiverMouth{"base", "Alpha_tree"};
+constexpr float kDressingLength = models::kPatchLength;  // one model covers this much track
 
 // Start: the water the boat is placed on, and the trigger where the open track begins.
-constexpr float kStartWaterEnd = 2170.7f + 480;
+constexpr float kStartBanksFrom = 2170.7f - 2 * models::kPatchLength;
 constexpr float kLastPatchZ = 2170.7f + 240;
 constexpr glm::vec3 kLastPatchSize{40, 20, 2};
 
@@ -124,9 +132,17 @@ FollowTarget& follow(GameObject& o, GameObject& target, glm::vec3 offset, glm::v
   return f;
 }
 
+// The ship chosen in the menu's carousel sails the run.
+int chosenBoat() {
+  const PrefStore* store = Global::store();
+  return store ? StoredKeys::getInt(*store, keys::shipSelected) : 0;
+}
+
 GameObject& buildBoat(World& world) {
   GameObject& boat = world.createObject("Boat");
   boat.setTag("Ship");
+  const int boatModel = chosenBoat();
+  addModel(boat, models::boatName(boatModel));
   addTriggerBox(boat, kHullSize, {0, kHullSize.y * 0.5f, 0});
   addKinematicBody(boat);
 
@@ -147,11 +163,13 @@ GameObject& buildBoat(World& world) {
   boat.addComponent<AutoPlayer>();
   ship.anim.animator = Ref<Animator>(&animated(boat, anim::boatController()));
 
-  GameObject& shield = child(world, boat, "Shield");
+  GameObject& shield = child(world, boat, "Shield", {0, 1, 0});
+  addShieldBubble(shield);
   pickups.shieldAnim.animator = Ref<Animator>(&animated(shield, anim::shieldController()));
   shield.setActive(false);
   pickups.Shield = Ref<GameObject>(&shield);
-  GameObject& noah = child(world, boat, "Noah", {0, 1.2f, -0.5f});
+  GameObject& noah = child(world, boat, "Noah", models::heroStand(boatModel));
+  addModel(noah, "Noah");
   Animator& hero = animated(noah, anim::heroController());
   noah.addComponent<NoahAnimation>().anim.animator = Ref<Animator>(&hero);
   health.noahCharacterAnim.animator = Ref<Animator>(&hero);
@@ -181,6 +199,7 @@ void buildFollowers(World& world, GameObject& boat) {
   GameObject& waveRig = world.createObject("ChasingWaveRig");
   follow(waveRig, boat, {0, 0, kWaveBehind}, {0, 0, 1});
   GameObject& wave = child(world, waveRig, "ChasingWave", {0, kWaveNormalY, 0});
+  addModel(wave, "ChasingWave");
   boat.getComponent<HealthBar>()->chasingWave = Ref<GameObject>(&wave);
 
   GameObject& back = world.createObject("Back");
@@ -194,11 +213,18 @@ void buildFollowers(World& world, GameObject& boat) {
   cleaner.addComponent<DestroyObs>();
 }
 
+// A dressing is laid from model pieces end to end along the track piece.
+void layDressing(World& world, GameObject& dressing, const char* model, float length) {
+  for (float z = 0; z < length; z += kDressingLength)
+    addModelChild(world, dressing, model, {0, 0, z});
+}
+
+template <size_t N>
 EnvironmentPatch& buildPatch(World& world, GameObject& parent, const std::string& name,
-                             float length) {
+                             float length, const std::array<const char*, N>& dressings) {
   GameObject& piece = child(world, parent, name.c_str());
   auto& patch = piece.addComponent<EnvironmentPatch>();
-  for (const char* d : kDressings) child(world, piece, d);
+  for (const char* d : dressings) layDressing(world, child(world, piece, d), d, length);
   patch.exit = Ref<GameObject>(&child(world, piece, "Exit", {0, 0, length}));
   return patch;
 }
@@ -236,13 +262,15 @@ void buildTrack(World& world, GameObject& boat) {
 
   GameObject& track = world.createObject("Track");
   for (int i = 0; i < kRingPatches; ++i)
-    gen.patches.emplace_back(&buildPatch(world, track, "Patch " + std::to_string(i), kPatchLength));
-  gen.riverStartPatch =
-      Ref<EnvironmentPatch>(&buildPatch(world, track, "RiverStart", kRiverStartLength));
+    gen.patches.emplace_back(
+        &buildPatch(world, track, "Patch " + std::to_string(i), kPatchLength, kDressings));
+  gen.riverStartPatch = Ref<EnvironmentPatch>(
+      &buildPatch(world, track, "RiverStart", kRiverStartLength, kRiverMouth));
   gen.riverEndPatch =
-      Ref<EnvironmentPatch>(&buildPatch(world, track, "RiverEnd", kRiverStartLength));
+      Ref<EnvironmentPatch>(&buildPatch(world, track, "RiverEnd", kRiverStartLength, kRiverMouth));
   gen.riverEndPatch->gameObject().setActive(false);
   GameObject& islands = world.createObject("Islands");
+  addModel(islands, "Island");
   islands.setActive(false);  // the islands group comes with its own stretch of sea
   gen.islands = Ref<GameObject>(&islands);
 
@@ -262,7 +290,8 @@ void buildTrack(World& world, GameObject& boat) {
 void buildStart(World& world, GameObject& boat) {
   auto& ship = *boat.getComponent<ShipMovement>();
   GameObject& plane = world.createObject("StartWater");
-  plane.transform().setPosition({0, 0, kStartWaterEnd * 0.5f});
+  plane.transform().setPosition({0, 0, kStartBanksFrom});
+  layDressing(world, plane, "base", 2 * kDressingLength);
   ship.plane = Ref<GameObject>(&plane);
 
   GameObject& last = world.createObject("LastPatch");

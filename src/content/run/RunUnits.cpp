@@ -39,6 +39,7 @@ struct UnitSheet {
   Env environments;
   float repeatGap;  // least distance between two of the same
   glm::vec3 size;   // collider box (obstacles) or pickup diameter in x
+  std::string_view model;
 };
 
 constexpr std::array<bool, 3> kAll{true, true, true};
@@ -49,21 +50,21 @@ constexpr std::array<bool, 3> kLeftPair{true, true, false};
 // high and must be steered round.
 // clang-format off
 constexpr std::array kUnits{
-    //        name          tag           kind              weight lanes   span environments              repeatGap  box
-    UnitSheet{"Rock",       "Rock",       Kind::Obstacle,   3,     kAll,      1, kRiver | Env::Sea,          60,  {3.5f, 3, 3.5f}},
-    UnitSheet{"CaveRock",   "Rock",       Kind::Obstacle,   4,     kAll,      1, Env::Cave,                  60,  {4, 4, 4}},
-    UnitSheet{"WoodenLog",  "WoodenLog",  Kind::Obstacle,   2,     kLeftPair, 2, kRiver,                     120, {10, 1.5f, 1.5f}},
-    UnitSheet{"Barrel1",    "Barrel1",    Kind::Obstacle,   2,     kAll,      1, kRiver | Env::Sea,          60,  {2, 2.4f, 2}},
-    UnitSheet{"Barrel",     "Barrel",     Kind::Obstacle,   1.5f,  kAll,      1, Env::Forest | Env::Sea,     60,  {2, 2.4f, 2}},
-    UnitSheet{"Trees",      "Trees",      Kind::Obstacle,   2,     kBanks,    1, Env::Forest,                120, {3, 6, 3}},
-    UnitSheet{"MountainWall", "Mountain", Kind::Wall,       2.5f,  kBanks,    1, Env::Mountains | Env::Cave, 120, {5, 9, 36}},
-    UnitSheet{"CoinRow",    "Coin",       Kind::CoinRow,    5,     kAll,      1, kEverywhere,                0,   {2, 2, 2}},
-    UnitSheet{"CoinSwitch", "Coin",       Kind::CoinSwitch, 2,     kLeftPair, 2, kEverywhere,                60,  {2, 2, 2}},
-    UnitSheet{"Magnet",     "Magnet",     Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{"Shield",     "Shield",     Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{"Multiplier", "Multiplier", Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{"MedicalKit", "Health",     Kind::PowerUp,    0.6f,  kAll,      1, kEverywhere,                480, {2.5f, 2.5f, 2.5f}},
-    UnitSheet{"Ammo",       "Ammo",       Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                600, {2.5f, 2.5f, 2.5f}},
+    //        name          tag           kind              weight lanes   span environments              repeatGap  box  model
+    UnitSheet{"Rock",       "Rock",       Kind::Obstacle,   3,     kAll,      1, kRiver | Env::Sea,          60,  {3.5f, 3, 3.5f}, "Rock"},
+    UnitSheet{"CaveRock",   "Rock",       Kind::Obstacle,   4,     kAll,      1, Env::Cave,                  60,  {4, 4, 4}, "Rock3"},
+    UnitSheet{"WoodenLog",  "WoodenLog",  Kind::Obstacle,   2,     kLeftPair, 2, kRiver,                     120, {10, 1.5f, 1.5f}, "WoodenLog"},
+    UnitSheet{"Barrel1",    "Barrel1",    Kind::Obstacle,   2,     kAll,      1, kRiver | Env::Sea,          60,  {2, 2.4f, 2}, "Barrel1"},
+    UnitSheet{"Barrel",     "Barrel",     Kind::Obstacle,   1.5f,  kAll,      1, Env::Forest | Env::Sea,     60,  {2, 2.4f, 2}, "Barrel"},
+    UnitSheet{"Trees",      "Trees",      Kind::Obstacle,   2,     kBanks,    1, Env::Forest,                120, {3, 6, 3}, "Tree"},
+    UnitSheet{"MountainWall", "Mountain", Kind::Wall,       2.5f,  kBanks,    1, Env::Mountains | Env::Cave, 120, {5, 9, 24}, "MountainWall"},
+    UnitSheet{"CoinRow",    "Coin",       Kind::CoinRow,    5,     kAll,      1, kEverywhere,                0,   {2, 2, 2}, "Coin"},
+    UnitSheet{"CoinSwitch", "Coin",       Kind::CoinSwitch, 2,     kLeftPair, 2, kEverywhere,                60,  {2, 2, 2}, "Coin"},
+    UnitSheet{"Magnet",     "Magnet",     Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}, "Magnet"},
+    UnitSheet{"Shield",     "Shield",     Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}, "Shield"},
+    UnitSheet{"Multiplier", "Multiplier", Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}, "Multiplier"},
+    UnitSheet{"MedicalKit", "Health",     Kind::PowerUp,    0.6f,  kAll,      1, kEverywhere,                480, {2.5f, 2.5f, 2.5f}, "MedicalKit"},
+    UnitSheet{"Ammo",       "Ammo",       Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                600, {2.5f, 2.5f, 2.5f}, "Ammo"},
     // Creatures (sharks, crocodiles, whales, octopuses) and bridges join this list with the
     // components that make them act.
 };
@@ -81,7 +82,12 @@ constexpr float kCoinSpacing = 8;
 constexpr float kCoinHeight = 1.5f;
 constexpr float kCoinRadius = 1;
 constexpr float kCoinSpinSpeed = 180;
+constexpr float kPickupScale = 1.5f;  // power-ups stand out from the coins around them
 constexpr float kLaneX[3] = {-6, 0, 6};
+// The log model is 4.2 wide; stretched it lies across two lanes. Walls are laid from 4-unit
+// blocks.
+constexpr float kLogStretch = 2.4f;
+constexpr float kWallBlock = 4;
 
 // Obstacles stand on the water: the box rises from the unit's position.
 void addBox(GameObject& o, glm::vec3 size) {
@@ -96,19 +102,37 @@ void addCoin(World& world, GameObject& parent, glm::vec3 local) {
   s.radius = kCoinRadius;
   s.isTrigger = true;
   coin.addComponent<CoinMovement>().myRotationSpeed = kCoinSpinSpeed;
+  addModel(coin, "Coin");
   coin.addComponent<Magnet>();
   coin.addComponent<CollectableItem>();
+}
+
+void showObstacle(World& world, GameObject& root, const UnitSheet& u) {
+  if (u.laneSize == 2)
+    addModelChild(world, root, u.model, {}, {kLogStretch, 1, 1});
+  else
+    addModel(root, u.model);
+}
+
+void showWall(World& world, GameObject& root, const UnitSheet& u) {
+  const int blocks = static_cast<int>(u.size.z / kWallBlock);
+  for (int b = 0; b < blocks; ++b) {
+    const float z = (static_cast<float>(b) + 0.5f) * kWallBlock - u.size.z * 0.5f;
+    addModelChild(world, root, u.model, {0, 0, z});
+  }
 }
 
 void fillUnit(World& world, GameObject& root, const UnitSheet& u) {
   switch (u.kind) {
     case Kind::Obstacle:
       addBox(root, u.size);
+      showObstacle(world, root, u);
       break;
     case Kind::Wall:
       // A wall that lands on coins or rocks clears them in its first moments; a body of its
       // own lets it see units placed over it.
       addBox(root, u.size);
+      showWall(world, root, u);
       addKinematicBody(root);
       root.addComponent<DestroyOtherObs>();
       root.addComponent<DestroyFalse>();
@@ -131,6 +155,8 @@ void fillUnit(World& world, GameObject& root, const UnitSheet& u) {
       s.isTrigger = true;
       addKinematicBody(root);
       root.addComponent<DestroyExtraUnit>();
+      addModelChild(world, root, u.model, {0, kCoinHeight, 0}, glm::vec3(kPickupScale));
+      root.addComponent<CoinMovement>().myRotationSpeed = kCoinSpinSpeed * 0.5f;
       break;
     }
   }
