@@ -49,9 +49,7 @@ class HealthBarTest : public testing::RunFixture {
   void SetUp() override {
     RunFixture::SetUp();
     world->build([&] {
-      GameObject& o = world->createObject("Boat");
-      o.setTag("Ship");
-      o.addComponent<BoxCollider>().isTrigger = true;
+      GameObject& o = boatObject();
       ship = &o.addComponent<ShipMovement>();
       bar = &o.addComponent<HealthBar>();
       pickups = &o.addComponent<PowerupandCoins>();
@@ -61,7 +59,6 @@ class HealthBarTest : public testing::RunFixture {
       bar->downY = -4;
       bar->deathY = 6;
     });
-    ShipMovement::tut = 1;
     frames();
   }
   void hitBy(const std::string& tag) {

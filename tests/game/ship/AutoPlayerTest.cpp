@@ -12,15 +12,10 @@ class AutoPlayerTest : public testing::RunFixture {
   void SetUp() override {
     RunFixture::SetUp();
     world->build([&] {
-      GameObject& o = world->createObject("Boat");
-      o.setTag("Ship");
-      auto& hull = o.addComponent<BoxCollider>();
-      hull.size = {2.4f, 2, 4.5f};
-      hull.isTrigger = true;
+      GameObject& o = boatObject();
       ship = &o.addComponent<ShipMovement>();
       o.addComponent<AutoPlayer>();
     });
-    ShipMovement::tut = 1;
     AutoPlayer::active = true;
     frames();
   }

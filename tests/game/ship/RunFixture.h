@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/session/Global.h"
+#include "game/ship/ShipMovement.h"
 
 namespace tw::testing {
 
@@ -38,6 +39,18 @@ class RunFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) world->frame(kDt, kDt);
   }
   void seconds(float s) { frames(static_cast<int>(s / kDt + 0.5f)); }
+
+  // The boat: tagged "Ship", a trigger hull the size of the run's, and the given components.
+  // Call inside world->build; the run starts past the tutorial.
+  GameObject& boatObject() {
+    GameObject& o = world->createObject("Boat");
+    o.setTag("Ship");
+    auto& hull = o.addComponent<BoxCollider>();
+    hull.size = {2.4f, 2, 4.5f};
+    hull.isTrigger = true;
+    ShipMovement::tut = 1;
+    return o;
+  }
 
   // An object the boat can meet, with a trigger box.
   GameObject& thing(const std::string& tag, glm::vec3 at = {0, 0, 0}) {

@@ -12,12 +12,9 @@ class ShipMovementTest : public testing::RunFixture {
   ShipMovement& boat() {
     if (!ship_) {
       world->build([&] {
-        GameObject& o = world->createObject("Boat");
-        o.setTag("Ship");
-        o.addComponent<BoxCollider>().isTrigger = true;
+        GameObject& o = boatObject();
         ship_ = &o.addComponent<ShipMovement>();
       });
-      ShipMovement::tut = 1;
       frames();  // set-up
     }
     return *ship_;
