@@ -7,7 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/damage/HealthBar.h"
+#include "game/hud/HudUI.h"
 #include "game/session/Global.h"
+#include "game/ship/ShipMovement.h"
+#include "game/track/EnvironmentGenerator.h"
 
 namespace tw {
 namespace {
@@ -30,6 +34,34 @@ json tagsJson(const World& world) {
   return out;
 }
 
+json hudJson() {
+  json h;
+  h["health"] = HudUI::health;
+  h["maxHealth"] = HudUI::maxHealth;
+  h["score"] = HudUI::score;
+  h["coins"] = HudUI::coins;
+  h["distance"] = HudUI::distance;
+  h["weaponCount"] = HudUI::weaponCount;
+  h["powerCount"] = HudUI::powerCount;
+  h["powerSliderValue"] = HudUI::powerSliderValue;
+  h["spPowerCount"] = HudUI::spPowerCount;
+  h["selectedPowerBarValue"] = HudUI::selectedPowerBarValue;
+  h["torchCount"] = HudUI::torchCount;
+  h["currentDamage"] = HudUI::currentDamage;
+  h["needleSpeed"] = HudUI::needleSpeed;
+  return h;
+}
+
+json boatJson(const ShipMovement& ship) {
+  const glm::vec3 p = ship.transform().position();
+  return {{"x", p.x},
+          {"y", p.y},
+          {"z", p.z},
+          {"speed", ship.speed},
+          {"speedFactor", ship.speedFactor},
+          {"isJumpStatus", ship.isJumpStatus}};
+}
+
 }  // namespace
 
 json dumpState(Game& game) {
@@ -46,11 +78,14 @@ json dumpState(Game& game) {
   j["gameMode"] = session
                       ? json(Global::gameMode == Global::GameModes::Expert ? "Expert" : "Novice")
                       : json(nullptr);
-  j["isPlay"] = nullptr;
-  j["health"] = nullptr;
-  j["hud"] = nullptr;
-  j["boat"] = nullptr;
-  j["environment"] = nullptr;
+  const ShipMovement* ship = ShipMovement::instance.get();
+  const HealthBar* health = HealthBar::instance.get();
+  const EnvironmentGenerator* gen = EnvironmentGenerator::instance.get();
+  j["isPlay"] = ship ? json(ShipMovement::isPlay) : json(nullptr);
+  j["health"] = health ? json(HealthBar::health) : json(nullptr);
+  j["hud"] = ship ? hudJson() : json(nullptr);
+  j["boat"] = ship ? boatJson(*ship) : json(nullptr);
+  j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
   j["screens"] = nullptr;
   if (const UiSystem* ui = UiSystem::of(world)) {
     j["buttons"] = ui->clickableButtons(world);
