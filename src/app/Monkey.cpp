@@ -20,13 +20,10 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/HudUI.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
-#if __has_include("game/hud/HudUI.h")
-#include "game/hud/HudUI.h"
-#define TW_MONKEY_READS_HUD 1
-#endif
 
 namespace tw {
 namespace {
@@ -79,24 +76,10 @@ std::string screenName(const json& entry) {
   return entry.dump();
 }
 
-// What the run on screen has collected, read every frame where the HUD's fields can be read
-// directly, from the dump otherwise.
-#ifdef TW_MONKEY_READS_HUD
-std::optional<int> hudCoins() {
+// What the run on screen has collected, read every frame.
+std::optional<int> runCoins() {
   if (HudUI::instance) return HudUI::coins;
   return std::nullopt;
-}
-#endif
-
-std::optional<int> runCoins(const json& dump) {
-#ifdef TW_MONKEY_READS_HUD
-  (void)dump;
-  return hudCoins();
-#else
-  if (dump["hud"].is_object() && dump["hud"]["coins"].is_number_integer())
-    return dump["hud"]["coins"].get<int>();
-  return std::nullopt;
-#endif
 }
 
 Observation observe(Game& game) {
@@ -106,7 +89,7 @@ Observation observe(Game& game) {
   o.unscaledTime = game.world().time().unscaledTime;
   if (d["screens"].is_array())
     for (const json& s : d["screens"]) o.screens.push_back(screenName(s));
-  o.hudCoins = runCoins(d);
+  o.hudCoins = runCoins();
   if (Global::instance) o.coins = Global::coins;
   return o;
 }
@@ -239,9 +222,7 @@ class Monkey {
       const Observation now = observe(*game_);
       checkTransition(now);
     }
-#ifdef TW_MONKEY_READS_HUD
-    foldRun(hudCoins(), game_->world().activeScene());
-#endif
+    foldRun(runCoins(), game_->world().activeScene());
   }
 
   void frames(int n) {

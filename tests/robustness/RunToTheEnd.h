@@ -11,11 +11,8 @@
 #include "app/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
-#include "game/session/LevelCatalogue.h"
-#if __has_include("game/damage/HealthBar.h")
 #include "game/damage/HealthBar.h"
-#define TW_HAVE_HEALTH_BAR 1
-#endif
+#include "game/session/LevelCatalogue.h"
 
 namespace tw::test {
 
@@ -40,11 +37,10 @@ bool hasScreen(const Json& dump, const std::string& name) {
 // The run is over: the game-over screen is up or, in a build without screens, the boat sank.
 inline bool runIsOver(const nlohmann::ordered_json& d) {
   if (hasScreen(d, "GameOverUI")) return true;
-  return d["screens"].is_null() && d["health"].is_object() && d["health"].value("sunk", false);
+  return d["screens"].is_null() && HealthBar::instance && HealthBar::instance->sunk();
 }
 
-inline RunEnd runToTheEnd(Game& game, [[maybe_unused]] double playSeconds = 180,
-                          double maxSeconds = 600) {
+inline RunEnd runToTheEnd(Game& game, double playSeconds = 180, double maxSeconds = 600) {
   const float dt = game.options().fixedDt;
   World& world = game.world();
   UiSystem* ui = UiSystem::of(world);
@@ -59,11 +55,9 @@ inline RunEnd runToTheEnd(Game& game, [[maybe_unused]] double playSeconds = 180,
   const int perCheck = static_cast<int>(0.5 / dt);
   while (world.time().unscaledTime - start < maxSeconds && !world.quitRequested()) {
     for (int i = 0; i < perCheck; ++i) game.frame();
-#ifdef TW_HAVE_HEALTH_BAR
     if (world.time().unscaledTime - start > playSeconds && HealthBar::instance &&
         HealthBar::health > 0)
       HealthBar::health = 0;
-#endif
     const auto d = dumpState(game);
     // Offered a revive, the idle player lets the boat go.
     if (hasScreen(d, "ReviveUI") && ui) ui->clickButton(world, "LetGo");
