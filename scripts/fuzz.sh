@@ -40,7 +40,8 @@ for t in "${targets[@]}"; do
     tail -n 40 "$dir/$t.log" >&2
     status=1
   fi
-  grep -E '^stat::(number_of_executed_units|peak_rss_mb|new_units_added)' "$dir/$t.log" || true
-  grep -E '^#[0-9]+ +DONE' "$dir/$t.log" | tail -n 1 || true
+  # The executions and coverage reached (the last status line; a single worker adds stats).
+  grep -E '^#[0-9]+' "$dir/$t.log" | tail -n 1 || true
+  grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$dir/$t.log" || true
 done
 exit $status
