@@ -242,7 +242,36 @@ class Monkey {
     return {rng_.range(0.0f, size.x - 1), rng_.range(0.0f, size.y - 1)};
   }
 
+  // Half the runs are played as a player would, without touching the pause or the HUD's
+  // buttons until the boat is wrecked: otherwise pause and home end nearly every run long
+  // before a wreck, and the revive and game-over screens would hardly ever be reached.
+  bool playingOn() {
+    const bool hudOnly = last_.screens.size() == 1 && last_.screens.front() == "HudUI";
+    if (!hudOnly) {
+      runChosen_ = false;
+      return false;
+    }
+    if (!runChosen_) {
+      runChosen_ = true;
+      playOn_ = rng_.range(0, 2) == 0;
+    }
+    return playOn_;
+  }
+
   void act() {
+    if (playingOn()) {
+      const int roll = rng_.range(0, 100);
+      if (roll < 40) {
+        swipe();
+      } else if (roll < 50) {
+        key();
+      } else {
+        const int n = rng_.range(30, 301);
+        note("play on " + std::to_string(n));
+        frames(n);
+      }
+      return;
+    }
     const int roll = rng_.range(0, 100);
     if (roll < 30 && press()) return;
     if (roll < 45) {
@@ -423,6 +452,7 @@ class Monkey {
   bool faderReported_ = false;
   std::optional<int> savedCoins_;
   int64_t uncredited_ = 0;
+  bool runChosen_ = false, playOn_ = false;
   std::optional<int> runSeen_;
   std::string runScene_;
   int64_t event_ = 0;
