@@ -105,7 +105,8 @@ Reference recordReference(const std::filesystem::path& dir) {
       cmd = "frames 5\nscene Main GamePlay\n";
       continue;
     }
-    cmd = "frames 20\n";
+    // The start panel holds the run at a crawl until it is tapped.
+    cmd = hasButton(d, "InGameStartPanel") ? "press InGameStartPanel\n" : "frames 20\n";
   }
   game.send("quit\n");
   game.endInput();

@@ -4,6 +4,7 @@
 // is wrecked; offered a revive, it lets the boat go, and the run is over. A boat strong enough
 // to outlast the idle player (the upgrades at their top) is wrecked after `playSeconds`
 // through the run's own channel: its health set to 0.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -59,8 +60,14 @@ inline RunEnd runToTheEnd(Game& game, double playSeconds = 180, double maxSecond
         HealthBar::health > 0)
       HealthBar::health = 0;
     const auto d = dumpState(game);
-    // Offered a revive, the idle player lets the boat go.
-    if (hasScreen(d, "ReviveUI") && ui) ui->clickButton(world, "LetGo");
+    // The idle player taps the start panel away (it holds the run at a crawl) and, offered a
+    // revive, lets the boat go.
+    if (ui) {
+      const auto buttons = ui->clickableButtons(world);
+      for (const char* b : {"InGameStartPanel", "LetGo"})
+        if (std::find(buttons.begin(), buttons.end(), b) != buttons.end())
+          ui->clickButton(world, b);
+    }
     if (runIsOver(d)) {
       end.reachedGameOver = true;
       end.seconds = world.time().unscaledTime - start;
