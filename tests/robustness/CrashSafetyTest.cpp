@@ -148,6 +148,7 @@ TEST(RobustCrashSafety, EveryKillLeavesASavedBalance) {
   ASSERT_TRUE(ref.problem.empty()) << ref.problem;
   std::printf("reference: %zu steps in %.1f s, %d paid revives, %d credits\n", ref.balances.size(),
               ref.wallSeconds, ref.paidRevives, ref.credits);
+  std::fflush(stdout);  // before any fork, or each child would print it again
 
   const int rounds = static_cast<int>(test::envNumber("TW_KILL_ROUNDS", test::kSanitized ? 6 : 12));
   Random rng(20261222);
