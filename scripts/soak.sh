@@ -5,7 +5,7 @@
 # scene crashed, grew, or did not replay the same for the same seed.
 # Usage: scripts/soak.sh [MINUTES] [BUILD_DIR]      CI runs the 10-minute form in the suite.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Runs the gtest cases matching FILTER, each in its own process, TW_JOBS at a time; keeps each
 # one's output in LOGDIR and prints the lines matching SUMMARY. Fails if any case failed.
