@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/Monkey.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/hud/HudUI.h"
 #include "game/session/Global.h"
 #include "robustness/RobustnessConfig.h"
 #include "support/TempDir.h"
@@ -87,6 +88,29 @@ TEST(RobustMonkeyChecks, PlantedFaultsAreReported) {
     EXPECT_NE(r.violations.front().find(c.expected), std::string::npos) << r.violations.front();
     EXPECT_NE(r.violations.front().find("event 20"), std::string::npos) << r.violations.front();
   }
+}
+
+// A run that pays out more than it collected: the credit is reported against the run's coins.
+TEST(RobustMonkeyChecks, ACreditBeyondTheRunsCoinsIsReported) {
+  test::TempDir dir;
+  MonkeyOptions o;
+  o.seed = 3;
+  o.events = 3000;
+  o.dataDir = dir.path();
+  o.relaunchEvery = 0;
+  o.maxViolations = 1;  // the first report ends the run
+  bool planted = false;
+  o.afterEvent = [&](Game&, int64_t) {
+    if (planted || !HudUI::instance) return;
+    planted = true;
+    Global::coins += HudUI::coins + 500;
+    Global::Save();
+  };
+  const MonkeyReport r = runMonkey(o);
+  if (!planted) GTEST_SKIP() << "the monkey reached no run in this build";
+  ASSERT_FALSE(r.violations.empty());
+  EXPECT_NE(r.violations.front().find("credited beyond what the run collected"), std::string::npos)
+      << r.violations.front();
 }
 
 // A balance saved before a quit is there after the next launch; one lost on the way is
