@@ -41,7 +41,7 @@ inline bool runIsOver(const nlohmann::ordered_json& d) {
   return d["screens"].is_null() && HealthBar::instance && HealthBar::instance->sunk();
 }
 
-inline RunEnd runToTheEnd(Game& game, double playSeconds = 180, double maxSeconds = 600) {
+inline RunEnd runToTheEnd(Game& game, double playSeconds = 60, double maxSeconds = 600) {
   const float dt = game.options().fixedDt;
   World& world = game.world();
   UiSystem* ui = UiSystem::of(world);

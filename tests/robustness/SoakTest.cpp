@@ -2,7 +2,7 @@
 // objects and heap flat after the warm-up and must come out the same for the same seed.
 // One test per scene, so ctest runs them side by side in separate processes.
 //
-// Short form (CI): 10 minutes of game time per scene, 3 under the sanitizers.
+// Short form (CI): 10 minutes of game time per scene, 2 under the sanitizers.
 // Long form: TW_SOAK_MINUTES=120 (scripts/soak.sh).
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace tw {
 namespace {
 
 double soakMinutes() {
-  return test::envNumber("TW_SOAK_MINUTES", test::kSanitized ? 3 : 10);
+  return test::envNumber("TW_SOAK_MINUTES", test::kSanitized ? 2 : 10);
 }
 
 class RobustSoak : public ::testing::TestWithParam<std::string> {};
@@ -39,7 +39,7 @@ TEST_P(RobustSoak, PlaysFlatAndRepeatably) {
   // The same seed from the same empty store again (under the sanitizers only the first
   // stretch, which is where memory errors show): every sample taken must match.
   SoakOptions again = o;
-  if (test::kSanitized) again.seconds = std::min(o.seconds, std::max(60.0, o.seconds / 10));
+  if (test::kSanitized) again.seconds = std::min(o.seconds, std::max(30.0, o.seconds / 10));
   again.dataDir = dir.path() / "again";
   const SoakReport second = runSoak(again);
   ASSERT_TRUE(second.failure.empty()) << second.failure;

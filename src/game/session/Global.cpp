@@ -33,6 +33,10 @@ namespace {
 // single place that names it.
 constexpr const char* kLeaderboardId = "tidewright.best_score";
 
+// The largest balance a store may bring into a launch: far beyond anything play can reach,
+// and far enough below INT_MAX that every credit still fits.
+constexpr int kMaxStoredCoins = 1'000'000'000;
+
 void resetGlobal() {
   Global::instance.reset();
   Global::soundValue = 1;
@@ -120,11 +124,12 @@ void Global::awake() {
     musicValue = storedVolume(*s, keys::musicValue);
     soundValue = storedVolume(*s, keys::soundValue);
     coins = StoredKeys::getInt(*s, keys::coins);
-    // A balance below zero cannot come from play; a damaged or hand-edited store starts at 0
-    // and says so, and the store is set right at once so the two never disagree.
-    if (coins < 0) {
-      log::warn("stored coins {} are below zero; using 0", coins);
-      coins = 0;
+    // A balance below zero or near the top of an int cannot come from play (a run collects
+    // hundreds); a damaged or hand-edited store is brought into range, so that no credit can
+    // overflow, and says so. The store is set right at once so the two never disagree.
+    if (const int sane = std::clamp(coins, 0, kMaxStoredCoins); sane != coins) {
+      log::warn("stored coins {} are out of range; using {}", coins, sane);
+      coins = sane;
       s->setInt(keys::coins, coins);
       s->save();
     }
