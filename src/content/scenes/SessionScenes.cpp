@@ -4,6 +4,13 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/menus/MainVideo.h"
 #include "game/session/Global.h"
 #include "game/session/SceneComponents.h"
 
@@ -11,6 +18,32 @@ namespace tw::content {
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr int kSplashSortOrder = 1000;  // over every screen
+constexpr glm::vec4 kSplashSea{0.07f, 0.33f, 0.52f, 1};
+constexpr glm::vec4 kSplashTitle{1.0f, 0.93f, 0.72f, 1};
+constexpr glm::vec4 kSplashSubtitle{0.86f, 0.94f, 1.0f, 1};
+
+// The title picture: the game's name over the sea, drawn by the UI so it needs no image file.
+GameObject& buildSplashPicture(World& world) {
+  Canvas& canvas = UiFactory::canvas(world, "SplashCanvas", kSplashSortOrder);
+  GameObject& root = canvas.gameObject();
+  root.addComponent<CanvasGroup>().alpha = 0;
+  Image& sea = UiFactory::image(world, "SplashPicture", canvas.transform(), kSplashSea);
+  sea.raycastTarget = false;  // a fading picture never swallows the first tap on the menu
+  sea.getComponent<RectTransform>()->stretch(0, 0, 0, 0);
+  Text& title = UiFactory::text(world, "SplashTitle", sea.transform(), "Tidewright", 150);
+  title.color = kSplashTitle;
+  title.bold = true;
+  title.alignment = TextAnchor::MiddleCenter;
+  title.raycastTarget = false;
+  title.getComponent<RectTransform>()->set({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 120}, {0, 220});
+  Text& line = UiFactory::text(world, "SplashSubtitle", sea.transform(), "Noah's voyage", 64);
+  line.color = kSplashSubtitle;
+  line.alignment = TextAnchor::MiddleCenter;
+  line.raycastTarget = false;
+  line.getComponent<RectTransform>()->set({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -40}, {0, 100});
+  return root;
+}
 
 void buildLaunch(World& world) {
   GameObject& global = world.createObject("Global");
@@ -19,8 +52,12 @@ void buildLaunch(World& world) {
 
   sounds::attachSoundController(world.createObject("SoundController"));
 
-  GameObject& loader = world.createObject("SceneLoader");
-  loader.addComponent<SceneLoader>().scene = kMenuScene;
+  GameObject& picture = buildSplashPicture(world);
+  GameObject& splash = world.createObject("Splash");
+  picture.transform().setParent(&splash.transform(), false);
+  MainVideo& video = splash.addComponent<MainVideo>();
+  video.image = Ref<GameObject>(&picture);
+  video.nextScene = kMenuScene;
 }
 
 void buildMenu(World& world) {
