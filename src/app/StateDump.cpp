@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/menus/ScreenUI.h"
 #include "game/session/Global.h"
 
 namespace tw {
@@ -51,7 +52,9 @@ json dumpState(Game& game) {
   j["hud"] = nullptr;
   j["boat"] = nullptr;
   j["environment"] = nullptr;
-  j["screens"] = nullptr;
+  json screens = json::array();
+  for (const ScreenBase* s : screens::onShow(world)) screens.push_back(s->screenName());
+  j["screens"] = std::move(screens);
   if (const UiSystem* ui = UiSystem::of(world)) {
     j["buttons"] = ui->clickableButtons(world);
     json texts = json::array();

@@ -1,7 +1,9 @@
 #include "content/Content.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/UiTemplates.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/menus/StartMenuUI.h"
 #include "game/session/Global.h"
 #include "game/session/SceneComponents.h"
 
@@ -19,12 +21,15 @@ void buildLaunch(World& world) {
   loader.addComponent<SceneLoader>().scene = kMenuScene;
 }
 
+// The menu until the full main menu is in: the balance and the four play buttons.
 void buildMenu(World& world) {
   GameObject& cam = world.createObject("Main Camera");
   cam.setTag("MainCamera");
   cam.transform().setPosition({0, 6, -12});
   cam.transform().lookAt({0, 2, 10});
   cam.addComponent<Camera>();
+  // Placed while the scene is built, so the buttons are there from the menu's first frame.
+  world.instantiate(StartMenuUI::kTemplate, &addSceneCanvas(world));
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Texts.h"
+#include "game/hud/HudUI.h"
+#include "game/hud/PauseUI.h"
+#include "game/menus/Fader.h"
+#include "game/menus/PopUpUI.h"
 #include "game/session/StoredKeys.h"
 
 namespace tw {
@@ -130,6 +135,17 @@ void Global::onBackKey() {
   if (!backObjects.empty()) {
     backObjects.back()->sendMessage("OnBackPressed");
     return;
+  }
+  if (HudUI* hud = HudUI::instance.get()) {
+    // The session outlives every run scene: the panel is the run's own unless one was set here.
+    GameObject* panel = pausePanel ? pausePanel.get() : hud->pausePanel.get();
+    PauseUI::PauseRun(world(), panel);
+    return;
+  }
+  if (!Fader::instance) {
+    World& w = world();
+    if (PopUpUI* p = PopUpUI::ShowUI(w))
+      p->SetData(Texts::get("popup.exitQuestion"), [&w] { w.requestQuit(); });
   }
 }
 
