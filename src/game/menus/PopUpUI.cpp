@@ -25,17 +25,23 @@ void PopUpUI::SetData(std::string text, Action yes) {
   (void)registered;
   msg = std::move(text);
   yesAction = std::move(yes);
+  // Shown at once as well, so the frame before set-up never flashes the template's text.
+  if (!setUp_) showData();
 }
 
 void PopUpUI::start() {
   screens::registerForBack(*this);
+  showData();
+  setUp_ = true;
+}
+
+void PopUpUI::showData() {
   if (!msg.empty())
     if (Text* t = message.get()) t->setText(msg);
-  if (!yesAction) {
-    if (GameObject* b = yesButton.get()) b->setActive(false);
-    if (GameObject* b = noButton.get()) b->setActive(false);
-    if (GameObject* b = okButton.get()) b->setActive(true);
-  }
+  const bool question = static_cast<bool>(yesAction);
+  if (GameObject* b = yesButton.get()) b->setActive(question);
+  if (GameObject* b = noButton.get()) b->setActive(question);
+  if (GameObject* b = okButton.get()) b->setActive(!question);
 }
 
 void PopUpUI::OnYesPressed() {

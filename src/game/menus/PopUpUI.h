@@ -36,7 +36,10 @@ class PopUpUI : public ScreenUI<PopUpUI> {
   void onDestroy() override;
 
  private:
+  void showData();
   void close();
+
+  bool setUp_ = false;  // the data on show are final
 };
 
 }  // namespace tw
