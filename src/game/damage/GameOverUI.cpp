@@ -1,6 +1,5 @@
 #include "game/damage/GameOverUI.h"
 
-#include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
@@ -12,11 +11,7 @@
 
 namespace tw {
 
-Ref<GameOverUI> GameOverUI::instance;
-
 namespace {
-
-const bool registered = registerStaticReset([] { GameOverUI::instance.reset(); });
 
 void show(const Ref<Text>& text, int value) {
   if (Text* t = text.get()) t->setText(std::to_string(value));
@@ -32,7 +27,6 @@ const HandlerTable* GameOverUI::handlers() const {
 }
 
 void GameOverUI::SetData(int s, int c, int d) {
-  (void)registered;
   score = s;
   coins = c;
   distance = d;

@@ -16,8 +16,6 @@ class GameOverUI : public ScreenUI<GameOverUI> {
   static constexpr std::string_view kName = "GameOverUI";
   static constexpr float kShowAdDelay = 0.2f;
 
-  static Ref<GameOverUI> instance;
-
   Ref<Text> bestScoreT;   // template
   Ref<Text> scoreT;       // template
   Ref<Text> coinsT;       // template

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
@@ -21,11 +20,7 @@
 
 namespace tw {
 
-Ref<ReviveUI> ReviveUI::instance;
-
 namespace {
-
-const bool registered = registerStaticReset([] { ReviveUI::instance.reset(); });
 
 constexpr int kPriceStep = 100;
 constexpr float kReviveWait = 0.5f;
@@ -54,7 +49,6 @@ const HandlerTable* ReviveUI::handlers() const {
 }
 
 ReviveUI* ReviveUI::ShowUI(World& world) {
-  (void)registered;
   ReviveUI* screen = ScreenUI<ReviveUI>::ShowUI(world);
   UiSounds::StopSource("Music");
   return screen;

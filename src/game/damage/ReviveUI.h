@@ -17,8 +17,6 @@ class ReviveUI : public ScreenUI<ReviveUI> {
   static constexpr std::string_view kName = "ReviveUI";
   enum Option { Video = 0, Coins = 1, Trivia = 2 };
 
-  static Ref<ReviveUI> instance;
-
   Ref<Slider> slider;  // template: the countdown bar
   float timer = 0;
   float waitTime = 6;           // replaced by no limit at set-up

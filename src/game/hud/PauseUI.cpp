@@ -1,6 +1,5 @@
 #include "game/hud/PauseUI.h"
 
-#include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "game/hud/HudUI.h"
 #include "game/menus/Fader.h"
@@ -9,12 +8,6 @@
 #include "game/session/LevelCatalogue.h"
 
 namespace tw {
-
-Ref<PauseUI> PauseUI::instance;
-
-namespace {
-const bool registered = registerStaticReset([] { PauseUI::instance.reset(); });
-}  // namespace
 
 const HandlerTable* PauseUI::handlers() const {
   static const HandlerTable table = HandlerTable::of<PauseUI>({
@@ -40,7 +33,6 @@ void PauseUI::PauseRun(World& world, GameObject* panel) {
 }
 
 void PauseUI::awake() {
-  (void)registered;
   instance = Ref<PauseUI>(this);
 }
 

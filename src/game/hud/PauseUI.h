@@ -15,8 +15,6 @@ class PauseUI : public ScreenUI<PauseUI> {
   static constexpr std::string_view kName = "PauseUI";
   static constexpr std::string_view kCopyName = "Pause(Clone)";
 
-  static Ref<PauseUI> instance;
-
   static PauseUI* ShowUI(World& world);
   // Stops the run's clock and shows `panel`, or a pause screen of its own when there is none.
   static void PauseRun(World& world, GameObject* panel);

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 
 namespace tw {
 
-Ref<Fader> Fader::instance;
-
 namespace {
-
-const bool registered = registerStaticReset([] { Fader::instance.reset(); });
 
 constexpr float kCoverSeconds = 1;
 // The bar stops for the scene change somewhere in this band, so no two loads look alike.
@@ -27,7 +22,6 @@ constexpr float kStepWaitMax = 0.1f;
 }  // namespace
 
 Fader* Fader::GetFader(World& world) {
-  (void)registered;
   Fader* f = screens::show<Fader>(world, instance, kTemplate, screens::Placement::AtRoot);
   if (f) world.dontDestroyOnLoad(f->gameObject());
   return f;

@@ -20,8 +20,6 @@ class Fader : public ScreenUI<Fader> {
   static constexpr std::string_view kTemplate = "Prefabs/Fader";
   static constexpr std::string_view kName = "Fader";
 
-  static Ref<Fader> instance;
-
   Ref<Slider> slider;  // template: the loading bar
 
   // The live fader, created if there is none.

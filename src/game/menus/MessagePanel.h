@@ -15,8 +15,6 @@ class MessagePanel : public ScreenUI<MessagePanel> {
   static constexpr std::string_view kName = "MessagePanel";
   static constexpr float kShowSeconds = 3;
 
-  static Ref<MessagePanel> instance;
-
   Ref<Text> coinsText;  // template
 
   static MessagePanel* ShowUI(World& world, int coinTemp);

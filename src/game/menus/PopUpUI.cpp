@@ -1,17 +1,10 @@
 #include "game/menus/PopUpUI.h"
 
-#include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/menus/UiSounds.h"
 
 namespace tw {
-
-Ref<PopUpUI> PopUpUI::instance;
-
-namespace {
-const bool registered = registerStaticReset([] { PopUpUI::instance.reset(); });
-}  // namespace
 
 const HandlerTable* PopUpUI::handlers() const {
   static const HandlerTable table = HandlerTable::of<PopUpUI>({
@@ -22,7 +15,6 @@ const HandlerTable* PopUpUI::handlers() const {
 }
 
 void PopUpUI::SetData(std::string text, Action yes) {
-  (void)registered;
   msg = std::move(text);
   yesAction = std::move(yes);
   // Shown at once as well, so the frame before set-up never flashes the template's text.

@@ -17,8 +17,6 @@ class PopUpUI : public ScreenUI<PopUpUI> {
   static constexpr std::string_view kTemplate = "Prefabs/PopUp";
   static constexpr std::string_view kName = "PopUpUI";
 
-  static Ref<PopUpUI> instance;
-
   Ref<Text> message;  // template
   Action yesAction;
   std::string msg;            // empty: the template's own text stays

@@ -1,7 +1,8 @@
 #pragma once
 // The one way every screen is shown, found again, closed and reached by the back key.
-// A screen class derives from ScreenUI<Self>, declares `static Ref<Self> instance` and
-// `static constexpr std::string_view kTemplate = "Prefabs/..."`, and gets `ShowUI(world)`:
+// A screen class derives from ScreenUI<Self>, declares
+// `static constexpr std::string_view kTemplate = "Prefabs/..."` and `kName`, and gets its own
+// static `instance` (reset with every session) and `ShowUI(world)`:
 // the live screen of the class, or a fresh copy of its template placed under the first active
 // canvas. A screen on its way out (destroy asked this frame) already counts as gone, so a
 // show in the same frame makes the next one rather than handing back a dying screen.
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticRegistry.h"
 
 namespace tw {
 
@@ -56,6 +58,12 @@ T* show(World& world, Ref<T>& instance, std::string_view templatePath,
 template <class Self>
 class ScreenUI : public Behaviour<Self, ScreenBase> {
  public:
+  // The live screen of the class; absent once it is destroyed, by whatever path.
+  static inline Ref<Self> instance;
+
+  ScreenUI() { (void)instanceReset_; }
+  ScreenUI(const ScreenUI& other) : Behaviour<Self, ScreenBase>(other) { (void)instanceReset_; }
+
   static Self* ShowUI(World& world) {
     return screens::show<Self>(world, Self::instance, Self::kTemplate);
   }
@@ -65,6 +73,9 @@ class ScreenUI : public Behaviour<Self, ScreenBase> {
     return screens::isLive(s) ? s : nullptr;
   }
   std::string_view screenName() const override { return Self::kName; }
+
+ private:
+  static inline const bool instanceReset_ = registerStaticReset([] { Self::instance.reset(); });
 };
 
 }  // namespace tw

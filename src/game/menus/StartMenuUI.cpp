@@ -1,6 +1,5 @@
 #include "game/menus/StartMenuUI.h"
 
-#include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
@@ -12,12 +11,6 @@
 
 namespace tw {
 
-Ref<StartMenuUI> StartMenuUI::instance;
-
-namespace {
-const bool registered = registerStaticReset([] { StartMenuUI::instance.reset(); });
-}  // namespace
-
 const HandlerTable* StartMenuUI::handlers() const {
   static const HandlerTable table = HandlerTable::of<StartMenuUI>({
       {"OnButtonPressed", &StartMenuUI::OnButtonPressed},
@@ -26,7 +19,6 @@ const HandlerTable* StartMenuUI::handlers() const {
 }
 
 void StartMenuUI::awake() {
-  (void)registered;
   instance = Ref<StartMenuUI>(this);
   update();  // the balance is on show from the first frame
 }

@@ -15,8 +15,6 @@ class StartMenuUI : public ScreenUI<StartMenuUI> {
   static constexpr std::string_view kTemplate = "Prefabs/StartMenu";
   static constexpr std::string_view kName = "StartMenuUI";
 
-  static Ref<StartMenuUI> instance;
-
   Ref<Text> txtTotalCoins;  // template
   Ref<Text> nextLevelText;  // template: the title the Novice button sails into
 
