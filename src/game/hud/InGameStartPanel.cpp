@@ -1,6 +1,7 @@
 #include "game/hud/InGameStartPanel.h"
 
 #include "engine/core/World.h"
+#include "game/menus/Fader.h"
 
 namespace tw {
 
@@ -18,6 +19,8 @@ void InGameStartPanel::start() {
 Task InGameStartPanel::Crawl() {
   if (GameObject* a = arrows.get()) a->setActive(false);
   co_await wait(kDelay);
+  // A crawl under a fade that is still uncovering would stretch the fade a hundredfold.
+  while (Fader::live()) co_await nextFrame();
   world().time().timeScale = kCrawl;
   if (GameObject* a = arrows.get()) a->setActive(true);
 }

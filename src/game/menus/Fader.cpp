@@ -49,10 +49,17 @@ void Fader::FadeToScene(World& world, std::string scene, GameObject* closing, Ac
 
 void Fader::FadeOut(World& world, Action action) {
   if (Fader* f = GetFader(world)) {
-    f->startCoroutine(f->Fade(kCoverSeconds, 1, 0, std::move(action)));
+    f->startCoroutine(f->Fade(kCoverSeconds, 1, 0, f->thenRemove(std::move(action))));
   } else if (action) {
     action();
   }
+}
+
+Fader::Action Fader::thenRemove(Action action) {
+  return [action = std::move(action), self = Ref<GameObject>(&gameObject())] {
+    if (action) action();
+    if (GameObject* o = self.get()) o->world().destroy(*o);
+  };
 }
 
 float Fader::bar() const {
@@ -98,10 +105,7 @@ Task Fader::Fade(float duration, float from, float to, Action action) {
   co_await fillBarTo(world().random().range(kStartPartMin, kStartPartMax));
   if (action) action();
   co_await fillBarTo(1);
-  Ref<GameObject> self(&gameObject());
-  co_await Fade(kCoverSeconds, 1, 0, [self] {
-    if (GameObject* o = self.get()) o->world().destroy(*o);
-  });
+  co_await Fade(kCoverSeconds, 1, 0, thenRemove({}));
 }
 
 void Fader::lateUpdate() {

@@ -29,7 +29,7 @@ class Fader : public ScreenUI<Fader> {
   // FadeIn whose action runs `alsoDo` (if any), loads `scene` and removes `closing` (if any):
   // the way every menu, pause and game-over button leaves for another scene.
   static void FadeToScene(World& world, std::string scene, GameObject* closing, Action alsoDo = {});
-  // Uncover (1 s), then run `action`.
+  // Uncover (1 s), run `action`, and go away.
   static void FadeOut(World& world, Action action);
   // The sequence behind both; all times are game time.
   Task Fade(float duration, float from, float to, Action action);
@@ -37,6 +37,7 @@ class Fader : public ScreenUI<Fader> {
   void lateUpdate() override;
 
  private:
+  Action thenRemove(Action action);
   Task fillBarTo(float level);
   void setBar(float value);
   float bar() const;

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/hud/HudUI.h"
 #include "game/hud/PauseUI.h"
+#include "game/menus/Fader.h"
 #include "game/menus/ScreenWorld.h"
 
 namespace tw::test {
@@ -110,6 +111,20 @@ TEST_F(HudUITest, PauseStopsTheRunUntilContinueAndTheBackKeyPausesWithoutTogglin
   pressBack();
   EXPECT_EQ(world.time().timeScale, 0);
   EXPECT_EQ(shown(), (std::vector<std::string>{"HudUI", "PauseUI"}));
+}
+
+TEST_F(HudUITest, WhileAFadeStillCoversTheRunTheBackKeyNeitherPausesNorCrawls) {
+  run();
+  Fader::FadeOut(world, {});
+  pressBack();
+  EXPECT_EQ(world.time().timeScale, 1);
+  EXPECT_EQ(PauseUI::live(), nullptr);
+  seconds(0.9);
+  Fader::FadeOut(world, {});  // an uncover that outlasts the start panel's two seconds
+  seconds(0.5);
+  EXPECT_EQ(world.time().timeScale, 1) << "no crawl under the fade";
+  seconds(1);
+  EXPECT_FLOAT_EQ(world.time().timeScale, 0.01f) << "the crawl once the run is uncovered";
 }
 
 TEST_F(HudUITest, TheDoveSceneHidesItsElements) {
