@@ -17,8 +17,8 @@ void BM_LaunchToFirstMenuFrame(benchmark::State& state) {
     o.dataDir = dir;
     o.headless = true;
     tw::Game game(o);
-    game.launch(1.0f / 60);
-    game.frame(1.0f / 60, 1.0f / 60);
+    game.launch();
+    game.frame();
     benchmark::DoNotOptimize(game.world().objectCount());
   }
   std::filesystem::remove_all(dir);

@@ -7,16 +7,14 @@
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
-#include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 
 namespace tw {
 namespace {
 
 struct CommandLine {
   GameOptions game;
-  bool headless = false;
-  float dt = 1.0f / 60.0f;
   std::string script;
   std::string scene;
   std::string screenshot;
@@ -24,33 +22,57 @@ struct CommandLine {
   bool autoplay = false;
 };
 
-bool parseSize(const std::string& text, glm::vec2& out) {
+bool parseSize(const std::string& text, glm::ivec2& out) {
   int w = 0, h = 0;
   char x = 0, tail = 0;
   if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X'))
     return false;
   if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
-  out = {static_cast<float>(w), static_cast<float>(h)};
+  out = {w, h};
   return true;
 }
 
-int runHeadless(const CommandLine& cl) {
-  log::setConsoleLevel(log::Level::Warn);
-  Game game(cl.game);
-  game.launch(cl.dt);
-  if (!cl.scene.empty() && !game.world().loadSceneNow(cl.scene)) return 2;
-  if (cl.script.empty()) {
-    for (int i = 0; i < cl.frames && !game.world().quitRequested(); ++i) game.frame(cl.dt, cl.dt);
-    return 0;
-  }
-  ScriptDriver driver(game, cl.dt, std::cout, std::cerr);
-  if (cl.script == "-") return driver.run(std::cin);
-  std::ifstream file(cl.script);
+// "YYYY-MM-DDTHH:MM:SS" as local ticks; empty for anything malformed or impossible.
+std::optional<int64_t> parseClock(const std::string& text) {
+  int y, mo, d, h, mi, s;
+  char tail;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+    return std::nullopt;
+  const CivilTime t{y, mo, d, h, mi, s, 0};
+  // A date that normalises to another one (February 30th) was not a real date.
+  if (y < 1 || CivilTime::fromTicks(t.toTicks()) != t) return std::nullopt;
+  return t.toTicks();
+}
+
+int runScript(Game& game, const std::string& script) {
+  ScriptDriver driver(game, std::cout, std::cerr);
+  if (script == "-") return driver.run(std::cin);
+  std::ifstream file(script);
   if (!file) {
-    std::cerr << "cannot open script '" << cl.script << "'\n";
+    std::cerr << "cannot open script '" << script << "'\n";
     return 2;
   }
   return driver.run(file);
+}
+
+int run(const CommandLine& cl) {
+  if (cl.game.headless) log::setConsoleLevel(log::Level::Warn);
+  Game game(cl.game);
+  if (!game.ok()) {
+    std::cerr << "tidewright: cannot open a window with OpenGL ES 3.0 here; "
+                 "--headless runs without one\n";
+    return 1;
+  }
+  game.launch();
+  if (!cl.scene.empty() && !game.world().loadSceneNow(cl.scene)) return 2;
+  if (!cl.script.empty()) return runScript(game, cl.script);
+
+  // Without a script: a window plays until closed; headless runs --frames frames. Either way
+  // --screenshot captures the frame after --frames.
+  const bool bounded = cl.game.headless || !cl.screenshot.empty();
+  for (int i = 0; game.running() && (!bounded || i < cl.frames); ++i) game.frame();
+  if (!cl.screenshot.empty() && !game.writeScreenshot(cl.screenshot)) return 1;
+  return 0;
 }
 
 }  // namespace
@@ -60,10 +82,10 @@ int runApplication(int argc, char** argv) {
   app.set_version_flag("--version", std::string("tidewright ") + TW_VERSION);
   CommandLine cl;
   std::string clock, size;
-  app.add_flag("--headless", cl.headless, "Run without a window (tests, automation, soak runs)");
+  app.add_flag("--headless", cl.game.headless, "Run without a window (tests, automation, soak)");
   app.add_option("--script", cl.script, "Headless: run the commands of FILE ('-' reads stdin)");
   app.add_option("--seed", cl.game.seed, "Seed of the game's random generator")->default_val(1);
-  app.add_option("--dt", cl.dt, "Headless: seconds per frame")
+  app.add_option("--dt", cl.game.fixedDt, "Headless: seconds per frame")
       ->check(CLI::Range(0.0001f, 1.0f))
       ->default_val(1.0f / 60.0f);
   app.add_option("--data-dir", cl.game.dataDir,
@@ -82,7 +104,7 @@ int runApplication(int argc, char** argv) {
     return app.exit(e);
   }
   if (!clock.empty()) {
-    cl.game.clockStart = DeviceClock::parseTicks(clock);
+    cl.game.clockStart = parseClock(clock);
     if (!cl.game.clockStart) {
       std::cerr << "--clock: expected YYYY-MM-DDTHH:MM:SS, got '" << clock << "'\n";
       return 2;
@@ -92,12 +114,12 @@ int runApplication(int argc, char** argv) {
     std::cerr << "--size: expected WxH between 64 and 8192, got '" << size << "'\n";
     return 2;
   }
-  cl.game.headless = cl.headless;
-  if (!cl.script.empty() && !cl.headless) {
+  if (!cl.script.empty() && !cl.game.headless) {
     std::cerr << "--script needs --headless\n";
     return 2;
   }
-  return runHeadless(cl);
+  cl.game.offscreenGl = cl.game.headless && !cl.screenshot.empty();
+  return run(cl);
 }
 
 }  // namespace tw

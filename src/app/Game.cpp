@@ -1,60 +1,112 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "content/sounds/SoundLibrary.h"
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/DeviceClock.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiSystem.h"
 
 namespace tw {
+namespace {
+
+std::unique_ptr<Platform> makePlatform(const GameOptions& o) {
+  if (!o.headless) {
+    DesktopOptions d;
+    d.size = o.screenSize;
+    return Platform::createDesktop(d);
+  }
+  HeadlessOptions h;
+  h.size = o.screenSize;
+  h.fixedStep = o.fixedDt;
+  h.offscreenGl = o.offscreenGl;
+  h.clockStartTicks = o.clockStart.value_or(0);
+  return Platform::createHeadless(h);
+}
+
+}  // namespace
 
 Game::Game(const GameOptions& options) : options_(options) {
   // Statics belong to a session: a second game in one process starts from a clean slate.
   resetAllStatics();
+  platform_ = makePlatform(options);
+  if (!platform_) return;
   content::registerAll(catalog_);
-
   prefs_ = std::make_unique<PrefStore>(PrefStore::openInDataDir(options.dataDir));
 
-  if (options.clockStart) {
-    auto sim = std::make_unique<SimulatedClock>(*options.clockStart);
-    simulatedClock_ = sim.get();
-    clock_ = std::move(sim);
-  } else {
-    clock_ = std::make_unique<SystemClock>();
-  }
-
   world_ = std::make_unique<World>(catalog_, options.seed);
+  world_->setService<Platform>(platform_.get());
   world_->setService<PrefStore>(prefs_.get());
-  world_->setService<DeviceClock>(clock_.get());
   input_ = &world_->addSystem(std::make_unique<Input>());
-  input_->setScreenSize(options.screenSize);
+  input_->setScreenSize(glm::vec2(platform_->windowSize()));
   // Input first: the UI reads the pointer Input has just taken in.
   world_->addSystem(std::make_unique<UiSystem>());
   UiInputBridge::connect(*world_);
   world_->addSystem(std::make_unique<PhysicsWorld>());
   AnimationSystem::of(*world_);
+  AudioSystem::install(*world_, AudioOptions{options.mute, {}});
+  // A player hears the music from the first screen; headless runs make clips when first played.
+  if (!options.headless) sounds::SoundLibrary::shared().warmUp();
+  if (platform_->hasGl()) renderer_ = Renderer::create(*platform_);
 }
 
 Game::~Game() {
-  // Tear the scene down first: components may still save on their way out.
+  // The scene goes first (components may save on their way out), the GPU objects before the
+  // context that holds them.
   world_.reset();
+  renderer_.reset();
   if (prefs_) prefs_->save();
 }
 
-void Game::launch(float dt) {
+void Game::launch() {
   world_->loadSceneNow(content::kLaunchScene);
   // The launch scene moves on by itself in its first frames; give it a bounded number.
-  for (int i = 0; i < 10 && world_->activeScene() == content::kLaunchScene; ++i) frame(dt, dt);
+  for (int i = 0; i < 10 && world_->activeScene() == content::kLaunchScene; ++i) frame();
 }
 
-void Game::frame(float dt, float realDt) {
-  if (simulatedClock_) simulatedClock_->advance(realDt);
-  world_->frame(dt, realDt);
+void Game::frame() {
+  events_.clear();
+  platform_->pollEvents(events_);
+  for (const InputEvent& e : events_) input_->push(e);
+  const float dt = platform_->frameDelta();
+  world_->frame(dt, dt);
+  platform_->setTargetFrameRate(world_->time().targetFrameRate);
+  if (world_->quitRequested()) platform_->quit();
+  draw();
+  present();
+}
+
+void Game::draw() {
+  if (!renderer_) return;
+  const glm::vec2 size(platform_->windowSize());
+  uiList_.clear();
+  if (UiSystem* ui = UiSystem::of(*world_)) ui->buildDrawList(*world_, size, uiList_);
+  renderer_->render(*world_, &uiList_);
+}
+
+void Game::present() {
+  platform_->swapBuffers();
+}
+
+bool Game::writeScreenshot(const std::string& path) {
+  if (!renderer_) {
+    log::error("no GL context: cannot write the screenshot '{}'", path);
+    return false;
+  }
+  // Drawing reads the world and never changes it, so the frame can be drawn again for the shot.
+  draw();
+  return renderer_->writeScreenshot(path);
+}
+
+bool Game::running() const {
+  return platform_ && !platform_->quitRequested();
 }
 
 }  // namespace tw

@@ -50,8 +50,8 @@ bool parseNumber(std::string_view s, T& out) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(Game& game, float dt, std::ostream& out, std::ostream& err)
-    : game_(game), dt_(dt), out_(out), err_(err) {}
+ScriptDriver::ScriptDriver(Game& game, std::ostream& out, std::ostream& err)
+    : game_(game), out_(out), err_(err) {}
 
 int ScriptDriver::run(std::istream& in) {
   std::string line;
@@ -71,7 +71,7 @@ int ScriptDriver::run(std::istream& in) {
 }
 
 void ScriptDriver::step(int frames) {
-  for (int i = 0; i < frames; ++i) game_.frame(dt_, dt_);
+  for (int i = 0; i < frames; ++i) game_.frame();
 }
 
 void ScriptDriver::pointer(int type, float x, float y) {

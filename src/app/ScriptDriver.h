@@ -11,7 +11,7 @@ class Game;
 
 class ScriptDriver {
  public:
-  ScriptDriver(Game& game, float dt, std::ostream& out, std::ostream& err);
+  ScriptDriver(Game& game, std::ostream& out, std::ostream& err);
 
   // Runs every line of `in` (as it arrives, for a pipe). Returns the exit code: 0 at the end
   // of the script or on `quit`, 2 on a script error, after printing "script:LINE: reason".
@@ -33,7 +33,6 @@ class ScriptDriver {
   void commandPrefs(std::string_view args);
 
   Game& game_;
-  float dt_;
   std::ostream& out_;
   std::ostream& err_;
 };

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/gallery/GalleryScene.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UiTemplates.h"
 
@@ -7,9 +8,13 @@ namespace tw::content {
 
 void registerAll(Catalog& catalog) {
   registerSessionScenes(catalog);
+<<<<<<< HEAD
   registerMenuTemplates(catalog);
   registerRunTemplates(catalog);
   registerEndTemplates(catalog);
+=======
+  registerGallery(catalog);
+>>>>>>> main
 }
 
 }  // namespace tw::content

@@ -24,9 +24,9 @@ ScriptRun runScript(const std::string& script) {
   o.dataDir = dir.path();
   o.headless = true;
   Game game(o);
-  game.launch(1.0f / 60);
+  game.launch();
   std::ostringstream out, err;
-  ScriptDriver driver(game, 1.0f / 60, out, err);
+  ScriptDriver driver(game, out, err);
   std::istringstream in(script);
   return {driver.run(in), out.str(), err.str()};
 }

@@ -1,6 +1,8 @@
 #include "content/Content.h"
 #include "content/scenes/Scenes.h"
+#include "content/sounds/SoundControllerTemplate.h"
 #include "content/ui/UiTemplates.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/menus/StartMenuUI.h"
@@ -17,6 +19,8 @@ void buildLaunch(World& world) {
   global.addComponent<Global>();
   global.addComponent<TargetFrameRate>().FrameRate = kFrameRate;
 
+  sounds::attachSoundController(world.createObject("SoundController"));
+
   GameObject& loader = world.createObject("SceneLoader");
   loader.addComponent<SceneLoader>().scene = kMenuScene;
 }
@@ -28,6 +32,7 @@ void buildMenu(World& world) {
   cam.transform().setPosition({0, 6, -12});
   cam.transform().lookAt({0, 2, 10});
   cam.addComponent<Camera>();
+  cam.addComponent<AudioListener>();
   // Placed while the scene is built, so the buttons are there from the menu's first frame.
   world.instantiate(StartMenuUI::kTemplate, &addSceneCanvas(world));
 }

@@ -271,7 +271,6 @@ void World::runFixedSteps() {
     fixedAccumulator_ -= step;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    for (auto& s : systems_) s->fixedStep(*this, static_cast<float>(step));
     forEachLive([](Component& c) { c.fixedUpdate(); });
     for (auto& s : systems_) s->afterFixedStep(*this, static_cast<float>(step));
     time_.inFixedStep = false;

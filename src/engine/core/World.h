@@ -42,9 +42,8 @@ class EngineSystem {
   virtual ~EngineSystem() = default;
   // Before any component runs: read the platform's input for this frame.
   virtual void beginFrame(World&) {}
-  // Each fixed step, before the components' fixedUpdate (integration, contact detection).
-  virtual void fixedStep(World&, float /*dt*/) {}
-  // Each fixed step, after the components' fixedUpdate (delivery of contact events).
+  // Each fixed step, after the components' fixedUpdate: physics integrates here, so forces set
+  // in fixedUpdate act in the same step, and delivers its contact events.
   virtual void afterFixedStep(World&, float /*dt*/) {}
   // After every lateUpdate: effects that follow their final transforms.
   virtual void afterLateUpdate(World&) {}

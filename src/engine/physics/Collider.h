@@ -14,10 +14,12 @@
 // - "Every component" means the enabled components of an active object: the collider's own
 //   object and, for a collider on a child of a body, the body's object too. A disabled
 //   component hears nothing.
-// - Disabling a collider, deactivating its object or destroying it ends its contacts at once:
-//   the exit arrives during that call (or, inside an event, right after the event being
-//   delivered). Both sides hear it, except a side whose object is inactive or being destroyed;
-//   so the survivor always hears the exit of an object destroyed inside it, and nothing after.
+// - Disabling a collider or deactivating its object ends its contacts at once: the exit
+//   arrives during that call (or, inside an event, right after the event being delivered).
+//   Destroying it ends them too: nothing more is sent about it from the destroy request on,
+//   and the other side hears the exit at the next step, or at the latest when the object goes
+//   at the end of the frame. A side whose object is inactive or being destroyed hears nothing,
+//   so the survivor always hears one exit of an object destroyed inside it, then silence.
 // - A body collider is swept from where it was at the previous step, so a fast body crossing a
 //   thin trigger gives one enter and one exit. A jump of more than kMaxSweep in one step is a
 //   teleport (a respawn, a reused piece of track) and is not swept.

@@ -60,11 +60,6 @@ void ContactEvents::drop(uint64_t serial) {
   deliverQueued();
 }
 
-void ContactEvents::clear() {
-  reported_.clear();
-  queue_.clear();
-}
-
 void ContactEvents::deliverQueued() {
   // Whoever started delivering drains the queue; events raised meanwhile wait their turn.
   if (delivering_) return;
@@ -101,7 +96,11 @@ void ContactEvents::deliver(const Event& e) {
 
 bool ContactEvents::live(const Ref<Collider>& ref, uint64_t serial) {
   const Collider* c = ref.get();
-  return c && c->serial_ == serial;
+  return c && c->serial_ == serial && !goingAway(*c);
+}
+
+bool ContactEvents::goingAway(const Collider& c) {
+  return !c.isActiveAndEnabled() || c.gameObject().isDestroying();
 }
 
 }  // namespace tw

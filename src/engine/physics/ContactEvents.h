@@ -38,8 +38,9 @@ class ContactEvents {
   void step(const std::vector<ContactPair>& touching);
   // Ends every reported contact of the collider that had this serial; it has just left.
   void drop(uint64_t serial);
-  void clear();
   size_t touchingCount() const { return reported_.size(); }
+  // A collider whose object or self is being destroyed: it makes no new contacts.
+  static bool goingAway(const Collider& c);
 
  private:
   struct Event {

@@ -171,6 +171,7 @@ void PhysicsWorld::Impl::narrowPhase(float dt) {
     const ColliderEntry& a = colliders[i];
     const ColliderEntry& b = colliders[j];
     if (a.body == b.body) continue;  // parts of one body never touch each other
+    if (ContactEvents::goingAway(*a.collider) || ContactEvents::goingAway(*b.collider)) continue;
     if (!collides(layerOf(*a.collider), layerOf(*b.collider))) continue;
     const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
     if (trigger) {
@@ -333,11 +334,6 @@ void PhysicsWorld::adopt(World& world) {
     if (b->isActiveAndEnabled()) add(*b);
   for (Collider* c : world.findObjectsOfType<Collider>())
     if (c->isActiveAndEnabled()) add(*c);
-}
-
-void PhysicsWorld::sceneChanged(World&) {
-  // The scene's colliders have already left one by one; nothing of it may linger.
-  impl_->events.clear();
 }
 
 void PhysicsWorld::add(Collider& c) {

@@ -63,7 +63,6 @@ class PhysicsWorld : public EngineSystem {
   size_t touchingCount() const;
 
   void afterFixedStep(World& world, float dt) override;
-  void sceneChanged(World& world) override;
 
   // Called by colliders and bodies as they are enabled and disabled.
   void add(Collider& c);

@@ -25,6 +25,8 @@ struct Mesh {
   std::vector<uint32_t> indices;  // triangles
   glm::vec3 boundsMin{0};
   glm::vec3 boundsMax{0};
+  // Bump after changing vertices or indices of a mesh already drawn, so the GPU copy follows.
+  uint64_t version = 1;
   void computeBounds();
 };
 

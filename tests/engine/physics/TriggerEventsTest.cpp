@@ -6,7 +6,21 @@ namespace tw::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using TriggerEvents = PhysicsTest;
+
+class TriggerEvents : public PhysicsTest {
+ protected:
+  // The boat stopped on the water: a kinematic body with a trigger volume.
+  GameObject& parkedBoat(glm::vec3 size = glm::vec3(1)) {
+    GameObject& boat = trigger("Boat", {0, 0, 0}, size);
+    body(boat, true);
+    return boat;
+  }
+  // One step so every contact has begun, and a clean log after it.
+  void settle() {
+    step();
+    take();
+  }
+};
 
 TEST_F(TriggerEvents, BoatPassingARockHearsEnterStaysExitAndSoDoesTheRock) {
   GameObject& boat = trigger("Boat", {0, 0, 0}, {2, 1, 4});
@@ -33,11 +47,9 @@ TEST_F(TriggerEvents, NoBodyNoEventsAndPartsOfOneBodyNeverPair) {
 }
 
 TEST_F(TriggerEvents, DisablingAColliderMidContactSendsTheExitAtOnce) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  parkedBoat();
   GameObject& rock = box("Rock", {0, 0, 0.5f});
-  step();
-  take();
+  settle();
   rock.getComponent<BoxCollider>()->setEnabled(false);
   EXPECT_EQ(take(), (Lines{"Boat exit Rock", "Rock exit Boat"}));
   step(3);
@@ -48,27 +60,22 @@ TEST_F(TriggerEvents, DisablingAColliderMidContactSendsTheExitAtOnce) {
 }
 
 TEST_F(TriggerEvents, AnObjectDestroyedInsideATriggerGivesTheSurvivorOneExitAndThenNothing) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  parkedBoat();
   GameObject& coin = trigger("Coin", {0, 0, 0.5f});
-  step();
-  take();
+  settle();
   world.destroy(coin);
   step();
   const Lines lines = take();
-  EXPECT_EQ(count(lines, "Boat exit Coin"), 1);
-  EXPECT_TRUE(phases(lines, "Coin", "Boat").empty()) << "a dying object hears nothing";
+  EXPECT_EQ(lines, (Lines{"Boat exit Coin"})) << "no stay once the destroy is asked";
   step(3);
   EXPECT_TRUE(take().empty());
   EXPECT_EQ(physics.colliderCount(), 1u);
 }
 
 TEST_F(TriggerEvents, DeactivatedObjectLeavesQuietlyAndComesBackWithAnEnter) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  parkedBoat();
   GameObject& rock = box("Rock", {0, 0, 0.5f});
-  step();
-  take();
+  settle();
   rock.setActive(false);
   EXPECT_EQ(take(), (Lines{"Boat exit Rock"}));
   rock.setActive(true);
@@ -76,26 +83,44 @@ TEST_F(TriggerEvents, DeactivatedObjectLeavesQuietlyAndComesBackWithAnEnter) {
   EXPECT_EQ(phases(take(), "Boat", "Rock"), (Lines{"enter", "stay"}));
 }
 
+TEST_F(TriggerEvents, ASceneLoadEndsTheScenesContactsAndLeavesTheSurvivorsTouching) {
+  catalog.addScene("Next", [](World&) {});
+  world.dontDestroyOnLoad(parkedBoat());
+  world.dontDestroyOnLoad(trigger("Buoy", {0, 0, 0.5f}));
+  trigger("Rock", {0, 0, -0.5f});
+  settle();
+  world.loadSceneNow("Next");
+  EXPECT_EQ(take(), (Lines{"Boat exit Rock"}));
+  step();
+  EXPECT_EQ(phases(take(), "Boat", "Buoy"), (Lines{"stay"}));
+}
+
 // Takes itself out of the world as soon as it is touched, as a collected pickup does.
 class Pickup : public Behaviour<Pickup> {
  public:
-  void onTriggerEnter(Collider&) override { getComponent<BoxCollider>()->setEnabled(false); }
+  bool destroy = false;
+  void onTriggerEnter(Collider&) override {
+    if (destroy)
+      world().destroy(gameObject());
+    else
+      getComponent<BoxCollider>()->setEnabled(false);
+  }
 };
 
-TEST_F(TriggerEvents, AColliderSwitchedOffInItsEnterHandlerGetsItsExitAfterTheEnterAndNoStay) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
-  mover(boat, {0, 0, 20});
+TEST_F(TriggerEvents, APickupTakenInItsEnterHandlerGetsNoStayAndOneExit) {
+  mover(parkedBoat(), {0, 0, 20});
   box("Coin", {0, 0, 3}, glm::vec3(1), true).addComponent<Pickup>();
+  box("Gem", {0, 0, 6}, glm::vec3(1), true).addComponent<Pickup>().destroy = true;
   step(30);
   const Lines lines = take();
   EXPECT_EQ(phases(lines, "Boat", "Coin"), (Lines{"enter", "exit"}));
   EXPECT_EQ(phases(lines, "Coin", "Boat"), (Lines{"enter", "exit"}));
+  EXPECT_EQ(phases(lines, "Boat", "Gem"), (Lines{"enter", "exit"}));
+  EXPECT_EQ(phases(lines, "Gem", "Boat"), (Lines{"enter"}));
 }
 
 TEST_F(TriggerEvents, EventsComeInTheOrderTheCollidersWereEnabled) {
-  GameObject& boat = trigger("Boat", {0, 0, 0}, glm::vec3(4));
-  body(boat, true);
+  parkedBoat(glm::vec3(4));
   trigger("C", {0, 0, 1});
   GameObject& a = trigger("A", {0, 0, -1});
   trigger("B", {1, 0, 0});
@@ -122,8 +147,7 @@ TEST_F(TriggerEvents, LayerMatrixSilencesPairsAndChangingLayerMidContactGivesAnE
   physics.ignoreLayerCollision(0, 9);
   EXPECT_FALSE(physics.layersCollide(9, 0));
   EXPECT_TRUE(physics.layersCollide(9, 9));
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  parkedBoat();
   trigger("Collected", {0, 0, 0.5f}).setLayer(9);
   GameObject& coin = trigger("Coin", {0, 0, -0.5f});
   step();
@@ -196,8 +220,7 @@ INSTANTIATE_TEST_SUITE_P(GameSpeeds, FastCrossing,
                                            Crossing{60, 0.0f, true}));
 
 TEST_F(TriggerEvents, TeleportsAreNotSweptButMovedCollidersAreFollowed) {
-  GameObject& boat = trigger("Boat", {0, 0, 0});
-  body(boat, true);
+  GameObject& boat = parkedBoat();
   trigger("Tutorial", {0, 0, 500});
   GameObject& marker = trigger("Marker", {0, 0, 2000});
   step();

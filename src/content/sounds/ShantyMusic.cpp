@@ -1,0 +1,266 @@
+// "Background": the sea shanty under the menus and the runs. A lilting 6/8 in D major at 100
+// dotted crotchets a minute, 52 bars (62.4 s) that loop without a seam: an accordion and a tin
+// whistle share the tune over a plucked bass, a strummed cittern and a frame drum with a shaker.
+//
+// The tune is written below as note data, one bar to a string (see Notation.h). The loop
+// ends on the dominant so the intro's first D lands as the next verse's downbeat.
+#include <array>
+#include <future>
+#include <string_view>
+#include <vector>
+
+#include "content/sounds/Instruments.h"
+#include "content/sounds/Notation.h"
+#include "content/sounds/Reverb.h"
+#include "content/sounds/SoundRecipes.h"
+#include "engine/core/Log.h"
+
+namespace tw::sounds {
+namespace {
+
+constexpr double kEighth = 0.2;
+constexpr int kEighthsPerBar = 6;
+constexpr double kBar = kEighth * kEighthsPerBar;
+constexpr uint64_t kSeed = 0x5EA5'4A17;
+
+// The verse: seven bars, then one of two endings.
+constexpr std::array<std::string_view, 7> kVerse = {
+    "A4:2 D5 F#5:2 E5",  //
+    "D5:2 A4 F#4:2 A4",  //
+    "B4:2 D5 G5:2 F#5",  //
+    "E5:2 C#5 A4:3",     //
+    "A4:2 D5 F#5:2 A5",  //
+    "B5:2 A5 F#5:2 D5",  //
+    "B4:2 D5 C#5:2 E5",  //
+};
+constexpr std::string_view kVerseHome = "D5:3 r A4:2";  // round again into the verse
+constexpr std::string_view kVerseUp = "D5:3 F#5 A5:2";  // climbing into the chorus
+constexpr std::array<std::string_view, 8> kVerseChords = {"D", "D",  "G",   "A",
+                                                          "D", "Bm", "G A", "D"};
+
+constexpr std::array<std::string_view, 8> kChorus = {
+    "G5:2 F#5 G5:2 B5",   //
+    "A5:2 F#5 D5:3",      //
+    "E5:2 F#5 E5:2 C#5",  //
+    "D5:2 E5 F#5:3",      //
+    "G5:2 A5 B5:2 G5",    //
+    "A5:2 F#5 D5:2 F#5",  //
+    "E5:2 G5 E5:2 C#5",   //
+    "D5:4 r:2",           //
+};
+constexpr std::array<std::string_view, 8> kChorusChords = {"G", "D", "A",    "D",
+                                                           "G", "D", "Em A", "D"};
+
+// The bridge turns to the relative minor and walks back up to A for the loop.
+constexpr std::array<std::string_view, 8> kBridge = {
+    "F#5:2 E5 D5:2 B4",   //
+    "G4:2 B4 D5:3",       //
+    "F#5:2 E5 D5:2 F#5",  //
+    "E5:3 C#5:3",         //
+    "D5:2 C#5 B4:2 D5",   //
+    "B4:2 G4 B4:2 D5",    //
+    "C#5:2 E5 A5:2 G5",   //
+    "E5:3 C#5 A4:2",      //
+};
+constexpr std::array<std::string_view, 8> kBridgeChords = {"Bm", "G", "D",  "A",
+                                                           "Bm", "G", "A7", "A"};
+
+constexpr std::array<std::string_view, 4> kIntroChords = {"D", "G", "A", "A"};
+
+enum class Lead { None, Reed, Whistle, Both };
+
+struct Section {
+  std::vector<std::string_view> melody;  // empty: the band alone
+  std::vector<std::string_view> chords;
+  Lead lead = Lead::None;
+  bool shaker = false;
+  bool drumsLight = false;  // taps only, the full beat comes back for the last two bars
+};
+
+std::vector<std::string_view> verse(std::string_view ending) {
+  std::vector<std::string_view> bars(kVerse.begin(), kVerse.end());
+  bars.push_back(ending);
+  return bars;
+}
+
+template <size_t N>
+std::vector<std::string_view> bars(const std::array<std::string_view, N>& a) {
+  return {a.begin(), a.end()};
+}
+
+std::vector<Section> arrangement() {
+  return {
+      {{}, bars(kIntroChords), Lead::None, false, false},
+      {verse(kVerseHome), bars(kVerseChords), Lead::Reed, false, false},
+      {verse(kVerseUp), bars(kVerseChords), Lead::Whistle, true, false},
+      {bars(kChorus), bars(kChorusChords), Lead::Reed, true, false},
+      {verse(kVerseUp), bars(kVerseChords), Lead::Both, true, false},
+      {bars(kChorus), bars(kChorusChords), Lead::Both, true, false},
+      {bars(kBridge), bars(kBridgeChords), Lead::Reed, false, true},
+  };
+}
+
+// Levels of the players, set by ear against each other.
+constexpr float kReedGain = 0.24f;
+constexpr float kWhistleGain = 0.13f;
+constexpr float kBassGain = 0.2f;
+constexpr float kStringGain = 0.13f;
+constexpr float kDrumGain = 0.3f;
+constexpr float kShakerGain = 0.07f;
+
+class Band {
+ public:
+  Band(Signal& out, uint64_t seed) : out_(out), noise_(seed) {}
+
+  void playBar(double at, const Section& s, size_t bar) {
+    const std::vector<ChordSymbol> chords = parseChords(s.chords[bar]);
+    if (!s.melody.empty()) melody(at, s.melody[bar], s.lead);
+    if (!chords.empty()) {
+      bass(at, chords);
+      strum(at, chords);
+    }
+    const bool last = bar + 1 == s.chords.size();
+    drums(at, s.drumsLight && bar + 2 < s.chords.size(), last);
+    if (s.shaker) shake(at);
+  }
+
+ private:
+  // A hair of timing and weight so the players sound like people.
+  double nudge() { return noise_.uniform(-0.004f, 0.004f); }
+  float weight() { return noise_.uniform(0.92f, 1.05f); }
+
+  void melody(double at, std::string_view bar, Lead lead) {
+    const std::vector<ScoreNote> notes = parseBar(bar);
+    if (eighthsIn(notes) != kEighthsPerBar)
+      log::error("tune: bar '{}' holds {} eighths, not {}", bar, eighthsIn(notes), kEighthsPerBar);
+    double t = at;
+    for (const ScoreNote& n : notes) {
+      const double length = n.eighths * kEighth;
+      if (n.midi >= 0) {
+        // Detached a little, as a bellows player breathes between notes.
+        const float held = static_cast<float>(length * 0.88);
+        const double start = t + nudge();
+        if (lead == Lead::Reed || lead == Lead::Both)
+          reed(out_, {start, midiHz(static_cast<float>(n.midi)), held, kReedGain * weight(),
+                      lead == Lead::Both ? -0.15f : 0.0f});
+        if (lead == Lead::Whistle || lead == Lead::Both)
+          whistle(
+              out_,
+              {start, midiHz(static_cast<float>(n.midi + 12)), held, kWhistleGain * weight(), 0.2f},
+              noise_);
+      }
+      t += length;
+    }
+  }
+
+  static const ChordSymbol& chordAt(const std::vector<ChordSymbol>& chords, int eighth) {
+    return chords[static_cast<size_t>(eighth) * chords.size() / kEighthsPerBar];
+  }
+
+  // Oom on the bar's two beats: the root, then the fifth (or the second chord's root).
+  void bass(double at, const std::vector<ChordSymbol>& chords) {
+    for (int beat = 0; beat < 2; ++beat) {
+      const ChordSymbol& c = chordAt(chords, beat * 3);
+      int note = 36 + c.root;
+      if (note < 38) note += 12;
+      if (beat == 1 && chords.size() == 1) note += 7;
+      bassPluck(out_, {at + beat * 3 * kEighth, midiHz(static_cast<float>(note)),
+                       static_cast<float>(2.7 * kEighth), kBassGain * weight(), -0.1f});
+    }
+  }
+
+  // Down, up, down, up on eighths 1, 3, 4 and 6: the jig's strum.
+  void strum(double at, const std::vector<ChordSymbol>& chords) {
+    static constexpr std::array<int, 4> kStrokes = {0, 2, 3, 5};
+    static constexpr std::array<float, 4> kWeights = {1.0f, 0.5f, 0.8f, 0.5f};
+    for (size_t s = 0; s < kStrokes.size(); ++s) {
+      const int eighth = kStrokes[s];
+      const int next = s + 1 < kStrokes.size() ? kStrokes[s + 1] : kEighthsPerBar;
+      const std::vector<int> strings = voicing(chordAt(chords, eighth));
+      const bool down = s % 2 == 0;
+      const float held = static_cast<float>((next - eighth) * kEighth);
+      const double start = at + eighth * kEighth + nudge();
+      for (size_t i = 0; i < strings.size(); ++i) {
+        if (!down && i == 0) continue;  // the up stroke misses the low string
+        const size_t k = down ? i : strings.size() - i;
+        pluck(out_,
+              {start + 0.011 * static_cast<double>(k), midiHz(static_cast<float>(strings[i])), held,
+               kStringGain * kWeights[s] * weight(), 0.25f - 0.12f * static_cast<float>(i)},
+              noise_, down ? 0.55f : 0.4f, 1.6f);
+      }
+    }
+  }
+
+  // An open voicing low on the neck: root, fifth, octave, third above.
+  static std::vector<int> voicing(const ChordSymbol& c) {
+    const std::vector<int> tones = c.tones();
+    int root = 48 + c.root;
+    if (root < 50) root += 12;
+    std::vector<int> v{root, root + 7, root + 12, root + 12 + (tones[1] - c.root + 12) % 12};
+    if (c.seventh) v[2] = root + 10;
+    return v;
+  }
+
+  void drums(double at, bool light, bool fill) {
+    if (!light) {
+      frameDrum(out_, at + nudge(), kDrumGain * weight(), true, noise_);
+      frameDrum(out_, at + 3 * kEighth + nudge(), 0.75f * kDrumGain * weight(), true, noise_);
+    }
+    for (int e : {2, 5})
+      frameDrum(out_, at + e * kEighth + nudge(), 0.3f * kDrumGain, false, noise_);
+    if (fill)
+      for (int e : {4, 5})
+        frameDrum(out_, at + (e + 0.5) * kEighth + nudge(), 0.22f * kDrumGain, false, noise_);
+  }
+
+  void shake(double at) {
+    static constexpr std::array<float, 6> kAccents = {1.0f, 0.4f, 0.7f, 0.9f, 0.4f, 0.7f};
+    for (int e = 0; e < kEighthsPerBar; ++e)
+      shaker(out_, at + e * kEighth + nudge(), kShakerGain * kAccents[e] * weight(), 0.45f, noise_);
+  }
+
+  Signal& out_;
+  Noise noise_;
+};
+
+// Longest a note rings past the end of its section (the drum's open stroke).
+constexpr double kRingOut = 1.0;
+// How long the room rings after the last note.
+constexpr double kRoomTail = 3.0;
+
+Signal playSection(const Section& s, uint64_t seed) {
+  Signal part(2, static_cast<double>(s.chords.size()) * kBar + kRingOut);
+  Band band(part, seed);
+  for (size_t bar = 0; bar < s.chords.size(); ++bar)
+    band.playBar(static_cast<double>(bar) * kBar, s, bar);
+  return part;
+}
+
+}  // namespace
+
+PcmData shantyLoop() {
+  // The sections are played at once on their own threads, each with its own seed, and mixed
+  // in order: the same song whichever thread finishes first.
+  const std::vector<Section> sections = arrangement();
+  std::vector<std::future<Signal>> parts;
+  for (size_t k = 0; k < sections.size(); ++k)
+    parts.push_back(std::async(std::launch::async | std::launch::deferred, playSection,
+                               std::cref(sections[k]), kSeed + k));
+
+  size_t barCount = 0;
+  for (const Section& s : sections) barCount += s.chords.size();
+  const double loop = static_cast<double>(barCount) * kBar;
+  Signal song(2, loop + kRingOut + kRoomTail);
+  double at = 0;
+  for (size_t k = 0; k < sections.size(); ++k) {
+    song.mix(parts[k].get(), at);
+    at += static_cast<double>(sections[k].chords.size()) * kBar;
+  }
+
+  Reverb::addTo(song, 0.5f, 0.45f, 0.35f);
+  song.wrapTail(loop);
+  song.normalize(0.89f);
+  return song.toPcm();
+}
+
+}  // namespace tw::sounds

@@ -1,0 +1,89 @@
+#include "content/sounds/SoundLibrary.h"
+
+#include <algorithm>
+
+#include "content/sounds/SoundRecipes.h"
+#include "engine/core/Log.h"
+
+namespace tw::sounds {
+namespace {
+using M = AudioClip::Making;
+}  // namespace
+
+const std::vector<SoundRecipe>& SoundLibrary::recipes() {
+  // The names callers play. The music and the scenery beds take tens of milliseconds or more to
+  // make, so if the warm-up has not got to them they are made on a worker and start a few
+  // frames late rather than stall one; every other sound is made in a few milliseconds at most.
+  static const std::vector<SoundRecipe> kRecipes = {
+      {"Button", buttonClick, false, M::OnFirstUse},
+      {"Background", shantyLoop, true, M::InBackground},
+      {"Correct Answer", correctAnswer, false, M::OnFirstUse},
+      {"Wrong Answer", wrongAnswer, false, M::OnFirstUse},
+      {"Spin", spinRatchet, true, M::OnFirstUse},
+      {"River", riverAmbience, true, M::InBackground},
+      {"Sea", seaAmbience, true, M::InBackground},
+      {"Coin", coinChime, false, M::OnFirstUse},
+      {"MoreCoins", moreCoins, false, M::OnFirstUse},
+      {"SpPower", specialPower, false, M::OnFirstUse},
+      {"Corvalen", thunderStrikePower, false, M::OnFirstUse},
+      {"Hit", hit, false, M::OnFirstUse},
+      {"RockFall", rockFall, false, M::OnFirstUse},
+      {"Splash", splash, false, M::OnFirstUse},
+      {"Sink", sinking, false, M::OnFirstUse},
+      {"CrocAttack", crocAttack, false, M::OnFirstUse},
+      {"Thunder", thunder, false, M::OnFirstUse},
+      {"Rain", rain, true, M::InBackground},
+  };
+  return kRecipes;
+}
+
+const std::vector<std::string_view>& SoundLibrary::firstScreenSounds() {
+  static const std::vector<std::string_view> kFirst = {"Button", "Background"};
+  return kFirst;
+}
+
+SoundLibrary::SoundLibrary() {
+  for (const SoundRecipe& r : recipes())
+    clips_.emplace_back(r.name,
+                        std::make_shared<const AudioClip>(std::string(r.name), r.make, r.making));
+}
+
+SoundLibrary::~SoundLibrary() {
+  stopping_ = true;
+  if (worker_.valid()) worker_.wait();
+}
+
+SoundLibrary& SoundLibrary::shared() {
+  static SoundLibrary library;
+  return library;
+}
+
+AudioClipPtr SoundLibrary::clip(std::string_view name) const {
+  for (const auto& [n, c] : clips_)
+    if (n == name) return c;
+  log::warn("no sound named '{}'", name);
+  return nullptr;
+}
+
+void SoundLibrary::warmUp() {
+  if (worker_.valid()) return;
+  std::vector<AudioClipPtr> order = {};
+  for (std::string_view name : firstScreenSounds()) order.push_back(clip(name));
+  for (const auto& [n, c] : clips_)
+    if (std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
+  worker_ = std::async(std::launch::async, [this, order = std::move(order)] {
+    for (const AudioClipPtr& c : order) {
+      if (stopping_) return;
+      c->prepare();
+    }
+  });
+}
+
+bool SoundLibrary::ready(const std::vector<std::string_view>& names) const {
+  for (const auto& [n, c] : clips_)
+    if ((names.empty() || std::find(names.begin(), names.end(), n) != names.end()) && !c->ready())
+      return false;
+  return true;
+}
+
+}  // namespace tw::sounds

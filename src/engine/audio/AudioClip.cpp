@@ -1,0 +1,62 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace tw {
+
+size_t PcmData::sampleCount() const {
+  return std::visit([](const auto& v) { return v.size(); }, samples);
+}
+
+double PcmData::seconds() const {
+  return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0.0;
+}
+
+std::vector<int16_t> PcmData::toInt16(const std::vector<float>& samples) {
+  std::vector<int16_t> out(samples.size());
+  std::transform(samples.begin(), samples.end(), out.begin(), [](float s) {
+    const float v = std::clamp(s, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<int16_t>(v + (v < 0 ? -0.5f : 0.5f));
+  });
+  return out;
+}
+
+AudioClip::AudioClip(std::string name, PcmData pcm) : name_(std::move(name)), pcm_(std::move(pcm)) {
+  std::call_once(once_, [] {});
+  ready_.store(true, std::memory_order_release);
+}
+
+AudioClip::AudioClip(std::string name, Recipe recipe, Making making)
+    : name_(std::move(name)), making_(making), recipe_(std::move(recipe)) {}
+
+AudioClip::~AudioClip() {
+  if (worker_.valid()) worker_.wait();
+}
+
+void AudioClip::prepare() const {
+  if (ready()) return;
+  std::call_once(once_, [this] {
+    if (recipe_) pcm_ = recipe_();
+    recipe_ = nullptr;  // the recipe may hold sizeable captures; they are not needed again
+    if (pcm_.channels < 1 || pcm_.channels > 2 || pcm_.sampleRate <= 0) {
+      log::error("sound '{}' came out malformed ({} channels at {} Hz); it stays silent", name_,
+                 pcm_.channels, pcm_.sampleRate);
+      pcm_ = PcmData{};
+    }
+    ready_.store(true, std::memory_order_release);
+  });
+}
+
+void AudioClip::prepareAsync() const {
+  if (ready() || workerStarted_.exchange(true)) return;
+  worker_ = std::async(std::launch::async, [this] { prepare(); });
+}
+
+const PcmData& AudioClip::pcm() const {
+  prepare();
+  return pcm_;
+}
+
+}  // namespace tw

@@ -1,0 +1,71 @@
+#pragma once
+// A sound as the mixer sees it: interleaved PCM, mono or stereo, 16-bit or float.
+//
+// Our clips are made by code, so a clip may be created before its samples exist: it holds the
+// recipe and makes the samples once, either on first use (short effects, a fraction of a
+// millisecond) or on a worker thread (the minute-long music loop), so start-up never waits for
+// synthesis. Once ready a clip never changes; every reader on any thread sees the same samples.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tw {
+
+struct PcmData {
+  int sampleRate = 44100;
+  int channels = 1;  // 1 or 2, interleaved
+  std::variant<std::vector<int16_t>, std::vector<float>> samples;
+
+  bool isFloat() const { return samples.index() == 1; }
+  size_t sampleCount() const;
+  size_t frames() const { return channels > 0 ? sampleCount() / static_cast<size_t>(channels) : 0; }
+  double seconds() const;
+
+  // 16-bit samples from float ones, clamped to full scale.
+  static std::vector<int16_t> toInt16(const std::vector<float>& samples);
+};
+
+class AudioClip {
+ public:
+  using Recipe = std::function<PcmData()>;
+  enum class Making { OnFirstUse, InBackground };
+
+  AudioClip(std::string name, PcmData pcm);
+  AudioClip(std::string name, Recipe recipe, Making making = Making::OnFirstUse);
+  // Waits for a worker that is still making the samples.
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  const std::string& name() const { return name_; }
+  Making making() const { return making_; }
+
+  // True once the samples exist. Never blocks.
+  bool ready() const { return ready_.load(std::memory_order_acquire); }
+  // Makes the samples on this thread; returns at once when ready, waits if a worker is on it.
+  void prepare() const;
+  // Starts one worker that makes the samples; later calls do nothing.
+  void prepareAsync() const;
+  // The samples, made here first if need be.
+  const PcmData& pcm() const;
+
+ private:
+  std::string name_;
+  Making making_ = Making::OnFirstUse;
+  mutable Recipe recipe_;
+  mutable PcmData pcm_;
+  mutable std::once_flag once_;
+  mutable std::atomic<bool> ready_{false};
+  mutable std::atomic<bool> workerStarted_{false};
+  mutable std::future<void> worker_;
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+}  // namespace tw

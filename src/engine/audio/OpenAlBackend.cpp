@@ -1,0 +1,222 @@
+#include "engine/audio/OpenAlBackend.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace tw {
+namespace {
+
+// OpenAL is right-handed with -z ahead; our world is left-handed with +z ahead. Mirroring z
+// keeps left on the left.
+glm::vec3 toAl(const glm::vec3& v) {
+  return {v.x, v.y, -v.z};
+}
+
+ALCdevice* asDevice(void* p) {
+  return static_cast<ALCdevice*>(p);
+}
+ALCcontext* asContext(void* p) {
+  return static_cast<ALCcontext*>(p);
+}
+
+}  // namespace
+
+std::unique_ptr<OpenAlBackend> OpenAlBackend::open(const std::string& device, std::string& why) {
+  ALCdevice* dev = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+  if (!dev) {
+    why = device.empty() ? "no audio output device could be opened"
+                         : fmt::format("audio device '{}' could not be opened", device);
+    return nullptr;
+  }
+  ALCcontext* ctx = alcCreateContext(dev, nullptr);
+  if (!ctx || !alcMakeContextCurrent(ctx)) {
+    why = "the audio device opened but refused a mixing context";
+    if (ctx) alcDestroyContext(ctx);
+    alcCloseDevice(dev);
+    return nullptr;
+  }
+  return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(dev, ctx));
+}
+
+OpenAlBackend::OpenAlBackend(void* device, void* context) : device_(device), context_(context) {
+  const ALCchar* n = alcGetString(asDevice(device_), ALC_DEVICE_SPECIFIER);
+  deviceName_ = n ? n : "";
+  floatFormats_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
+  alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+  check("setting up the mixer");
+}
+
+OpenAlBackend::~OpenAlBackend() {
+  for (auto& [id, v] : voices_) {
+    alSourceStop(v.source);
+    alDeleteSources(1, &v.source);
+  }
+  for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(asContext(context_));
+  alcCloseDevice(asDevice(device_));
+}
+
+void OpenAlBackend::check(const char* what) const {
+  const ALenum err = alGetError();
+  // A handful of lines is enough to diagnose; a broken driver must not flood the log.
+  if (err != AL_NO_ERROR && errorsLogged_ < 8) {
+    ++errorsLogged_;
+    const ALchar* text = alGetString(err);
+    log::warn("audio: OpenAL error while {}: {}", what, text ? text : "unknown");
+  }
+}
+
+OpenAlBackend::VoiceData* OpenAlBackend::find(Voice voice) {
+  auto it = voices_.find(voice);
+  return it == voices_.end() ? nullptr : &it->second;
+}
+
+AudioBackend::Voice OpenAlBackend::createVoice(std::string_view label) {
+  alGetError();
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (alGetError() != AL_NO_ERROR) {
+    // Out of mixer channels: this sound stays silent, the game goes on.
+    if (errorsLogged_ < 8) {
+      ++errorsLogged_;
+      log::warn("audio: no free channel for '{}'", label);
+    }
+    return 0;
+  }
+  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+  const Voice id = next_++;
+  voices_[id].source = source;
+  return id;
+}
+
+void OpenAlBackend::destroyVoice(Voice voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  alSourceStop(it->second.source);
+  alDeleteSources(1, &it->second.source);
+  voices_.erase(it);
+  check("releasing a channel");
+}
+
+void OpenAlBackend::dropExpiredBuffers() {
+  for (auto it = buffers_.begin(); it != buffers_.end();) {
+    if (it->second.clip.expired()) {
+      alDeleteBuffers(1, &it->second.buffer);
+      it = buffers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+uint32_t OpenAlBackend::bufferFor(const AudioClipPtr& clip) {
+  auto it = buffers_.find(clip.get());
+  if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.buffer;
+  dropExpiredBuffers();
+
+  const PcmData& pcm = clip->pcm();
+  if (pcm.frames() == 0) return 0;
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  const bool stereo = pcm.channels == 2;
+  if (const auto* f = std::get_if<std::vector<float>>(&pcm.samples); f && floatFormats_) {
+    alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, f->data(),
+                 static_cast<ALsizei>(f->size() * sizeof(float)), pcm.sampleRate);
+  } else {
+    const std::vector<int16_t> converted = f ? PcmData::toInt16(*f) : std::vector<int16_t>{};
+    const std::vector<int16_t>& s = f ? converted : std::get<std::vector<int16_t>>(pcm.samples);
+    alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, s.data(),
+                 static_cast<ALsizei>(s.size() * sizeof(int16_t)), pcm.sampleRate);
+  }
+  check("uploading a sound");
+  buffers_[clip.get()] = CachedBuffer{clip, buffer};
+  return buffer;
+}
+
+void OpenAlBackend::setClip(Voice voice, const AudioClipPtr& clip) {
+  VoiceData* v = find(voice);
+  if (!v) return;
+  alSourceStop(v->source);
+  alSourcei(v->source, AL_BUFFER, 0);
+  v->clip = clip;
+  if (clip) alSourcei(v->source, AL_BUFFER, static_cast<ALint>(bufferFor(clip)));
+  check("attaching a sound");
+}
+
+void OpenAlBackend::applyGain(const VoiceData& v) {
+  alSourcef(v.source, AL_GAIN, v.muted ? 0.0f : v.gain);
+}
+
+void OpenAlBackend::setGain(Voice voice, float gain) {
+  if (VoiceData* v = find(voice)) {
+    v->gain = gain;
+    applyGain(*v);
+  }
+}
+
+void OpenAlBackend::setMuted(Voice voice, bool muted) {
+  if (VoiceData* v = find(voice)) {
+    v->muted = muted;
+    applyGain(*v);
+  }
+}
+
+void OpenAlBackend::setLooping(Voice voice, bool looping) {
+  if (VoiceData* v = find(voice)) alSourcei(v->source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+}
+
+void OpenAlBackend::setPlacement(Voice voice, const VoicePlacement& p) {
+  VoiceData* v = find(voice);
+  if (!v) return;
+  const glm::vec3 pos = p.spatial ? toAl(p.position) : glm::vec3(0);
+  alSourcei(v->source, AL_SOURCE_RELATIVE, p.spatial ? AL_FALSE : AL_TRUE);
+  alSource3f(v->source, AL_POSITION, pos.x, pos.y, pos.z);
+  alSourcef(v->source, AL_ROLLOFF_FACTOR, p.spatial ? 1.0f : 0.0f);
+  alSourcef(v->source, AL_REFERENCE_DISTANCE, std::max(p.minDistance, 0.01f));
+  alSourcef(v->source, AL_MAX_DISTANCE, std::max(p.maxDistance, p.minDistance));
+}
+
+void OpenAlBackend::play(Voice voice) {
+  if (VoiceData* v = find(voice)) {
+    alSourceRewind(v->source);
+    alSourcePlay(v->source);
+    check("starting a sound");
+  }
+}
+
+void OpenAlBackend::pause(Voice voice) {
+  if (VoiceData* v = find(voice)) alSourcePause(v->source);
+}
+
+void OpenAlBackend::resume(Voice voice) {
+  if (VoiceData* v = find(voice)) alSourcePlay(v->source);
+}
+
+void OpenAlBackend::stop(Voice voice) {
+  if (VoiceData* v = find(voice)) alSourceStop(v->source);
+}
+
+bool OpenAlBackend::isPlaying(Voice voice) const {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return false;
+  ALint state = AL_STOPPED;
+  alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING;
+}
+
+void OpenAlBackend::setListener(const ListenerPose& pose) {
+  const glm::vec3 p = toAl(pose.position), f = toAl(pose.forward), u = toAl(pose.up);
+  const ALfloat orientation[6] = {f.x, f.y, f.z, u.x, u.y, u.z};
+  alListener3f(AL_POSITION, p.x, p.y, p.z);
+  alListenerfv(AL_ORIENTATION, orientation);
+}
+
+}  // namespace tw

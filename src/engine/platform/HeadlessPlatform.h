@@ -1,0 +1,44 @@
+#pragma once
+// No window and no GL: tests, benchmarks, soak runs and automation. Every frame lasts exactly
+// the fixed step, the clock advances with it, input comes only from queueEvent, and the
+// services remember what they were asked instead of touching the machine (no browser opens).
+#include <string>
+#include <vector>
+
+#include "engine/platform/ManualClock.h"
+#include "engine/platform/Platform.h"
+
+namespace tw {
+
+class HeadlessPlatform : public Platform {
+ public:
+  explicit HeadlessPlatform(const HeadlessOptions& options);
+
+  // Input that a script or test feeds in; delivered by the next pollEvents.
+  void queueEvent(const InputEvent& event) { queued_.push_back(event); }
+  // Changes the simulated window size and reports it as a Resize event.
+  virtual void resize(glm::ivec2 size);
+  // Web pages the game asked to open, oldest first.
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  ManualClock& manualClock() { return clock_; }
+
+  void pollEvents(std::vector<InputEvent>& out) override;
+  float frameDelta() override;
+  void swapBuffers() override {}
+  bool hasGl() const override { return false; }
+  bool isHeadless() const override { return true; }
+  glm::ivec2 windowSize() const override { return size_; }
+  Clock& clock() override { return clock_; }
+
+ protected:
+  bool launchUrl(const std::string& url) override;
+
+ private:
+  glm::ivec2 size_;
+  float step_;
+  ManualClock clock_;
+  std::vector<InputEvent> queued_;
+  std::vector<std::string> openedUrls_;
+};
+
+}  // namespace tw

@@ -1,0 +1,46 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/OffscreenPlatform.h"
+#include "engine/platform/UrlLauncher.h"
+
+#ifndef TW_VERSION
+#define TW_VERSION "0.0.0"
+#endif
+
+namespace tw {
+
+Platform::~Platform() = default;
+
+std::unique_ptr<Platform> Platform::createDesktop(const DesktopOptions& options) {
+  return DesktopPlatform::create(options);
+}
+
+std::unique_ptr<Platform> Platform::createHeadless(const HeadlessOptions& options) {
+  if (options.offscreenGl) {
+    if (auto offscreen = OffscreenPlatform::create(options)) return offscreen;
+    log::warn("offscreen GL is not available; running headless without rendering");
+  }
+  return std::make_unique<HeadlessPlatform>(options);
+}
+
+std::string Platform::applicationVersion() {
+  return TW_VERSION;
+}
+
+void Platform::setScreenSleep(ScreenSleep mode) {
+  screenSleep_ = mode;
+  applyScreenSleep(mode);
+}
+
+bool Platform::openUrl(std::string_view url) {
+  if (!UrlLauncher::isWebUrl(url)) {
+    log::warn("refusing to open '{}': not an http(s) address", url);
+    return false;
+  }
+  return launchUrl(std::string(url));
+}
+
+}  // namespace tw

@@ -1,0 +1,50 @@
+#pragma once
+// An SDL window with a current OpenGL ES 3.0 context, loaded through libepoxy. It owns the SDL
+// library too: SDL starts with the first window and is shut down with it, so only one exists
+// at a time.
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace tw {
+
+class SdlGlWindow {
+ public:
+  struct Options {
+    std::string title = "Tidewright";
+    glm::ivec2 size{540, 960};
+    bool hidden = false;
+    bool resizable = true;
+    bool fullscreen = false;
+    bool vsync = true;
+    // Force SDL's offscreen video driver: a GL context with no display server.
+    bool offscreenDriver = false;
+  };
+
+  // Null (and a log line saying why) when SDL, the window or the context cannot be made.
+  static std::unique_ptr<SdlGlWindow> create(const Options& options);
+  ~SdlGlWindow();
+  SdlGlWindow(const SdlGlWindow&) = delete;
+  SdlGlWindow& operator=(const SdlGlWindow&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  unsigned windowId() const;
+  glm::ivec2 windowSize() const;
+  glm::ivec2 drawableSize() const;
+  void swap();
+  bool isFullscreen() const;
+  void setFullscreen(bool fullscreen);
+
+ private:
+  SdlGlWindow() = default;
+  bool open(const Options& options);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool sdlStarted_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,30 @@
+#pragma once
+// A light source. The first enabled directional light is the sun (or the moon at night): it
+// shines along its object's forward axis. Point lights (the boat's night lights, torches) reach
+// `range` units and fade to nothing there; the renderer uses the few nearest the camera.
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/render/RenderScene.h"
+
+namespace tw {
+
+enum class LightType { Directional, Point };
+
+class Light final : public Behaviour<Light> {
+ public:
+  static constexpr int kMaxPointLights = 4;
+
+  LightType type = LightType::Directional;
+  glm::vec3 color{1, 0.96f, 0.9f};
+  float intensity = 1;
+  float range = 12;  // point lights only
+
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  LiveSlot slot_;
+};
+
+}  // namespace tw

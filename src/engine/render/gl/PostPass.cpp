@@ -1,0 +1,170 @@
+#include "engine/render/gl/PostPass.h"
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace tw {
+
+PostPass::~PostPass() {
+  release();
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool PostPass::init() {
+  const std::string vs = shaders::fullscreenVertex();
+  if (!bright_.build("bloom cut", vs, shaders::brightFragment())) return false;
+  if (!blur_.build("bloom blur", vs, shaders::blurFragment())) return false;
+  if (!composite_.build("composite", vs, shaders::compositeFragment())) return false;
+  bright_.bindSampler("uScene", 0);
+  blur_.bindSampler("uSource", 0);
+  composite_.bindSampler("uScene", 0);
+  composite_.bindSampler("uBloom", 1);
+  brightTexel_ = bright_.uniform("uTexel");
+  threshold_ = bright_.uniform("uThreshold");
+  blurStep_ = blur_.uniform("uStep");
+  bloomIntensity_ = composite_.uniform("uBloomIntensity");
+  exposure_ = composite_.uniform("uExposure");
+  contrast_ = composite_.uniform("uContrast");
+  saturation_ = composite_.uniform("uSaturation");
+  filter_ = composite_.uniform("uFilter");
+  vignette_ = composite_.uniform("uVignette");
+  glGenVertexArrays(1, &vao_);
+  return true;
+}
+
+void PostPass::release() {
+  for (Target* t : {&scene_, &bloomA_, &bloomB_}) {
+    if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
+    if (t->texture) glDeleteTextures(1, &t->texture);
+    if (t->depth) glDeleteRenderbuffers(1, &t->depth);
+    *t = Target{};
+  }
+  if (msFbo_) glDeleteFramebuffers(1, &msFbo_);
+  if (msColor_) glDeleteRenderbuffers(1, &msColor_);
+  if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
+  msFbo_ = msColor_ = msDepth_ = 0;
+  size_ = glm::ivec2(0);
+}
+
+bool PostPass::makeTarget(Target& t, glm::ivec2 size, bool withDepth) {
+  glGenTextures(1, &t.texture);
+  glBindTexture(GL_TEXTURE_2D, t.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenFramebuffers(1, &t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+  if (withDepth) {
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  }
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+bool PostPass::rebuild(glm::ivec2 size, bool antialias) {
+  release();
+  const glm::ivec2 quarter = glm::max(size / 4, glm::ivec2(1));
+  bool ok = makeTarget(scene_, size, !antialias) && makeTarget(bloomA_, quarter, false) &&
+            makeTarget(bloomB_, quarter, false);
+  if (ok && antialias) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const GLsizei samples = std::min(4, maxSamples);
+    glGenFramebuffers(1, &msFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+    glGenRenderbuffers(1, &msColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+    glGenRenderbuffers(1, &msDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x,
+                                     size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
+    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) {
+    log::error("the high-detail render targets cannot be made at {}x{}", size.x, size.y);
+    release();
+    return false;
+  }
+  size_ = size;
+  antialias_ = antialias;
+  return true;
+}
+
+bool PostPass::begin(glm::ivec2 size, bool antialias) {
+  if (size.x <= 0 || size.y <= 0) return false;
+  if ((size != size_ || antialias != antialias_) && !rebuild(size, antialias)) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, antialias_ ? msFbo_ : scene_.fbo);
+  glViewport(0, 0, size.x, size.y);
+  return true;
+}
+
+void PostPass::fullscreen(RenderStats& stats) {
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+  ++stats.triangles;
+}
+
+void PostPass::finish(const PostProcessVolume& v, RenderStats& stats) {
+  if (antialias_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_.fbo);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(vao_);
+  glActiveTexture(GL_TEXTURE0);
+  const glm::ivec2 quarter = glm::max(size_ / 4, glm::ivec2(1));
+
+  glBindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
+  glViewport(0, 0, quarter.x, quarter.y);
+  bright_.use();
+  glUniform2f(brightTexel_, 1.0f / size_.x, 1.0f / size_.y);
+  glUniform1f(threshold_, std::clamp(v.bloomThreshold, 0.0f, 0.99f));
+  glBindTexture(GL_TEXTURE_2D, scene_.texture);
+  fullscreen(stats);
+
+  blur_.use();
+  glBindFramebuffer(GL_FRAMEBUFFER, bloomB_.fbo);
+  glUniform2f(blurStep_, 1.0f / quarter.x, 0);
+  glBindTexture(GL_TEXTURE_2D, bloomA_.texture);
+  fullscreen(stats);
+  glBindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
+  glUniform2f(blurStep_, 0, 1.0f / quarter.y);
+  glBindTexture(GL_TEXTURE_2D, bloomB_.texture);
+  fullscreen(stats);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size_.x, size_.y);
+  composite_.use();
+  glUniform1f(bloomIntensity_, std::max(v.bloomIntensity, 0.0f));
+  glUniform1f(exposure_, std::max(v.exposure, 0.0f));
+  glUniform1f(contrast_, v.contrast);
+  glUniform1f(saturation_, v.saturation);
+  glUniform3fv(filter_, 1, glm::value_ptr(v.colorFilter));
+  glUniform1f(vignette_, std::clamp(v.vignette, 0.0f, 1.0f));
+  glBindTexture(GL_TEXTURE_2D, scene_.texture);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, bloomA_.texture);
+  fullscreen(stats);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(0);
+}
+
+}  // namespace tw

@@ -1,0 +1,396 @@
+#include "engine/render/gl/ShaderSources.h"
+
+namespace tw::shaders {
+
+namespace {
+
+const char* const kVersion = R"(#version 300 es
+precision highp float;
+precision highp int;
+)";
+
+// Mirrors FrameUniforms (std140: only vec4 and mat4 members, so no padding surprises).
+const char* const kFrame = R"(
+layout(std140) uniform Frame {
+  mat4 uView;
+  mat4 uProj;
+  vec4 uEye;         // xyz camera position, w seconds of game time (wrapped)
+  vec4 uFog;         // rgb colour, a density (0: no fog)
+  vec4 uAmbient;
+  vec4 uSunDir;      // xyz towards the light, w intensity
+  vec4 uSunColor;
+  vec4 uBend;        // xy scene bend, z 1 / bend distance
+  vec4 uSkyHorizon;
+  vec4 uSkyZenith;
+  vec4 uPointPos[4];    // xyz, w range
+  vec4 uPointColor[4];  // rgb times intensity
+  vec4 uCounts;         // x point lights in use
+};
+
+// The world bend: a point slides across the view by the square of its depth ahead.
+vec4 bentClip(vec3 world, vec2 bend) {
+  vec4 v = uView * vec4(world, 1.0);
+  float d = max(v.z, 0.0) * uBend.z;
+  v.xy += bend * (d * d);
+  return uProj * v;
+}
+
+vec3 fogged(vec3 color, vec3 world) {
+  float d = length(world - uEye.xyz) * uFog.a;
+  return mix(uFog.rgb, color, exp(-d * d));
+}
+
+vec3 litColor(vec3 base, vec3 n, vec3 world) {
+  float sun = max(dot(n, uSunDir.xyz), 0.0) * uSunDir.w;
+  // Sky light from above, a little less from the water below.
+  vec3 light = uAmbient.rgb * (0.8 + 0.2 * n.y) + uSunColor.rgb * sun;
+  int count = int(uCounts.x);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= count) break;
+    vec3 to = uPointPos[i].xyz - world;
+    float dist = length(to);
+    float fall = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+    light += uPointColor[i].rgb * (fall * fall) * max(dot(n, to / max(dist, 1e-4)), 0.0);
+  }
+  return base * light;
+}
+)";
+
+std::string stage3d(const char* body) {
+  return std::string(kVersion) + kFrame + body;
+}
+std::string stage2d(const char* body) {
+  return std::string(kVersion) + body;
+}
+
+}  // namespace
+
+std::string meshVertex() {
+  return stage3d(R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec4 iUv;     // xy scale, zw offset
+layout(location = 10) in vec4 iExtra; // xy bend, z emission
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out float vEmission;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  mat3 m = mat3(model);
+  // The cofactor matrix is the inverse transpose up to scale: right under non-uniform scale,
+  // and the determinant's sign keeps mirrored objects facing out.
+  vec3 n = cross(m[1], m[2]) * aNormal.x + cross(m[2], m[0]) * aNormal.y +
+           cross(m[0], m[1]) * aNormal.z;
+  vNormal = n * sign(dot(m[0], cross(m[1], m[2])));
+  vWorld = world.xyz;
+  vColor = aColor * iColor;
+  vUv = aUv * iUv.xy + iUv.zw;
+  vEmission = iExtra.z;
+  gl_Position = bentClip(world.xyz, iExtra.xy);
+}
+)");
+}
+
+std::string meshFragment() {
+  return stage3d(R"(
+uniform sampler2D uTexture;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in float vEmission;
+out vec4 fragColor;
+void main() {
+  vec4 base = vColor * texture(uTexture, vUv);
+  vec3 n = normalize(vNormal);
+  // Thin parts (sails, leaves, flags) are seen from both sides: light the side facing us.
+  if (dot(n, uEye.xyz - vWorld) < 0.0) n = -n;
+  vec3 c = litColor(base.rgb, n, vWorld) + base.rgb * vEmission;
+  fragColor = vec4(fogged(c, vWorld), base.a);
+}
+)");
+}
+
+std::string skyVertex() {
+  return stage3d(R"(
+uniform mat4 uInvViewProj;
+out vec3 vDir;
+void main() {
+  // One triangle over the whole screen, on the far plane.
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+  vDir = far.xyz / far.w - uEye.xyz;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)");
+}
+
+std::string skyFragment() {
+  return stage3d(R"(
+uniform vec3 uSunDirection;
+uniform vec3 uMoonDirection;
+uniform vec3 uSunTint;
+uniform float uNight;
+in vec3 vDir;
+out vec4 fragColor;
+
+float hash(vec3 p) {
+  p = fract(p * 0.3183099 + vec3(0.71, 0.113, 0.419));
+  p *= 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+void main() {
+  vec3 d = normalize(vDir);
+  float e = d.y;
+  vec3 col = mix(uSkyHorizon.rgb, uSkyZenith.rgb, sqrt(clamp(e, 0.0, 1.0)));
+
+  float sunUp = smoothstep(-0.12, 0.04, uSunDirection.y);
+  float s = max(dot(d, uSunDirection), 0.0);
+  col += uSunTint * (smoothstep(0.9994, 0.9997, s) * 3.0 + pow(s, 14.0) * 0.35) * sunUp;
+
+  float m = dot(d, uMoonDirection);
+  float moonUp = smoothstep(-0.05, 0.08, uMoonDirection.y) * uNight;
+  col = mix(col, vec3(0.92, 0.93, 0.86), smoothstep(0.99955, 0.9998, m) * moonUp);
+  col += vec3(0.45, 0.55, 0.8) * pow(max(m, 0.0), 40.0) * 0.25 * moonUp;
+
+  // Stars: a sparse lattice of points on the dome, twinkling slowly.
+  vec3 g = d * 170.0;
+  vec3 cell = floor(g);
+  float h = hash(cell);
+  if (h > 0.985) {
+    float r = length(fract(g) - 0.5);
+    float twinkle = 0.65 + 0.35 * sin(uEye.w * 2.0 + h * 90.0);
+    col += vec3(smoothstep(0.3, 0.0, r) * twinkle) * uNight * smoothstep(0.02, 0.2, e);
+  }
+
+  // With fog on, the sky meets the fog colour at the horizon: no seam behind distant things.
+  if (uFog.a > 0.0) col = mix(col, uFog.rgb, 1.0 - smoothstep(0.0, 0.3, max(e, 0.0)));
+  fragColor = vec4(col, 1.0);
+}
+)");
+}
+
+std::string waterVertex() {
+  return stage3d(R"(
+layout(location = 0) in vec4 aGrid;  // xy cell position, zw outward push of the skirt ring
+uniform vec2 uOrigin;
+uniform float uCell;
+uniform float uSkirt;
+uniform float uLevel;
+uniform vec2 uWaveK[4];
+uniform float uWavePhase[4];
+uniform float uWaveAmp[4];
+out vec3 vWorld;
+out float vCrest;
+void main() {
+  vec2 local = aGrid.xy * uCell;
+  float h = 0.0;
+  if (dot(aGrid.zw, aGrid.zw) == 0.0) {
+    for (int i = 0; i < 4; ++i) h += uWaveAmp[i] * sin(dot(uWaveK[i], local) + uWavePhase[i]);
+  }
+  local += aGrid.zw * uSkirt;
+  vWorld = vec3(uOrigin.x + local.x, uLevel + h, uOrigin.y + local.y);
+  vCrest = h;
+  gl_Position = bentClip(vWorld, uBend.xy);
+}
+)");
+}
+
+std::string waterFragment() {
+  return stage3d(R"(
+uniform vec3 uDeep;
+uniform vec3 uShallow;
+uniform vec3 uCrestColor;
+uniform float uCrestHeight;
+in vec3 vWorld;
+in float vCrest;
+out vec4 fragColor;
+void main() {
+  // Facets from the screen-space slope: the water is as low-poly as everything else.
+  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  if (n.y < 0.0) n = -n;
+  vec3 toEye = uEye.xyz - vWorld;
+  vec3 v = normalize(toEye);
+  float t = clamp(vCrest / max(uCrestHeight, 1e-3) * 0.5 + 0.5, 0.0, 1.0);
+  vec3 base = mix(uDeep, uShallow, t);
+  base = mix(base, uCrestColor, smoothstep(0.8, 1.0, t) * 0.6);
+  vec3 c = litColor(base, n, vWorld);
+  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+  c = mix(c, uSkyHorizon.rgb, fresnel * 0.55);
+  vec3 hv = normalize(v + uSunDir.xyz);
+  c += uSunColor.rgb * uSunDir.w * pow(max(dot(n, hv), 0.0), 120.0) * 0.8;
+  fragColor = vec4(fogged(c, vWorld), 1.0);
+}
+)");
+}
+
+std::string particleVertex() {
+  return stage3d(R"(
+layout(location = 0) in vec2 aCorner;    // -1..1
+layout(location = 1) in vec4 iPosSize;
+layout(location = 2) in vec4 iColor;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec4 vColor;
+out vec2 vCorner;
+out vec3 vWorld;
+void main() {
+  vWorld = iPosSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (0.5 * iPosSize.w);
+  vColor = iColor;
+  vCorner = aCorner;
+  gl_Position = bentClip(vWorld, uBend.xy);
+}
+)");
+}
+
+std::string particleFragment() {
+  return stage3d(R"(
+in vec4 vColor;
+in vec2 vCorner;
+in vec3 vWorld;
+out vec4 fragColor;
+void main() {
+  // Soft round sprites without a texture: spray, smoke, sparks.
+  float a = vColor.a * (1.0 - smoothstep(0.45, 1.0, length(vCorner)));
+  if (a <= 0.004) discard;
+  fragColor = vec4(fogged(vColor.rgb, vWorld), a);
+}
+)");
+}
+
+std::string trailVertex() {
+  return stage3d(R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vWorld = aPosition;
+  vColor = aColor;
+  gl_Position = bentClip(aPosition, uBend.xy);
+}
+)");
+}
+
+std::string trailFragment() {
+  return stage3d(R"(
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 fragColor;
+void main() { fragColor = vec4(fogged(vColor.rgb, vWorld), vColor.a); }
+)");
+}
+
+std::string uiVertex() {
+  return stage2d(R"(
+layout(location = 0) in vec2 aPosition;  // window pixels, top-left origin
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uWindow;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uWindow.x * 2.0 - 1.0, 1.0 - aPosition.y / uWindow.y * 2.0,
+                     0.0, 1.0);
+}
+)");
+}
+
+std::string uiFragment() {
+  return stage2d(R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)");
+}
+
+std::string fullscreenVertex() {
+  return stage2d(R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)");
+}
+
+std::string brightFragment() {
+  return stage2d(R"(
+uniform sampler2D uScene;
+uniform vec2 uTexel;      // one source texel
+uniform float uThreshold;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  // Four bilinear taps average a 4x4 block: a clean quarter-size copy.
+  vec3 c = (texture(uScene, vUv + uTexel * vec2(-1.0, -1.0)).rgb +
+            texture(uScene, vUv + uTexel * vec2(1.0, -1.0)).rgb +
+            texture(uScene, vUv + uTexel * vec2(-1.0, 1.0)).rgb +
+            texture(uScene, vUv + uTexel * vec2(1.0, 1.0)).rgb) * 0.25;
+  float peak = max(c.r, max(c.g, c.b));
+  float over = max(peak - uThreshold, 0.0) / max(1.0 - uThreshold, 1e-3);
+  fragColor = vec4(c * (over / max(peak, 1e-3)), 1.0);
+}
+)");
+}
+
+std::string blurFragment() {
+  return stage2d(R"(
+uniform sampler2D uSource;
+uniform vec2 uStep;  // one texel along the blur direction
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  // Nine-tap Gaussian folded into five bilinear taps.
+  vec3 c = texture(uSource, vUv).rgb * 0.2270270;
+  c += texture(uSource, vUv + uStep * 1.3846154).rgb * 0.3162162;
+  c += texture(uSource, vUv - uStep * 1.3846154).rgb * 0.3162162;
+  c += texture(uSource, vUv + uStep * 3.2307692).rgb * 0.0702703;
+  c += texture(uSource, vUv - uStep * 3.2307692).rgb * 0.0702703;
+  fragColor = vec4(c, 1.0);
+}
+)");
+}
+
+std::string compositeFragment() {
+  return stage2d(R"(
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+uniform float uBloomIntensity;
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform vec3 uFilter;
+uniform float uVignette;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
+  c *= uExposure * uFilter;
+  c = (c - 0.5) * uContrast + 0.5;
+  float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+  c = mix(vec3(luma), c, uSaturation);
+  float r = length(vUv - 0.5) * 1.41421;
+  c *= 1.0 - uVignette * smoothstep(0.45, 1.0, r);
+  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)");
+}
+
+}  // namespace tw::shaders

@@ -1,0 +1,25 @@
+#pragma once
+// GLSL ES 3.00 sources of every program. The 3D stages start with the shared Frame block and
+// the helpers for the world bend, fog and lighting, so every surface bends and fogs alike.
+#include <string>
+
+namespace tw::shaders {
+
+std::string meshVertex();
+std::string meshFragment();
+std::string skyVertex();
+std::string skyFragment();
+std::string waterVertex();
+std::string waterFragment();
+std::string particleVertex();
+std::string particleFragment();
+std::string trailVertex();
+std::string trailFragment();
+std::string uiVertex();
+std::string uiFragment();
+std::string fullscreenVertex();
+std::string brightFragment();
+std::string blurFragment();
+std::string compositeFragment();
+
+}  // namespace tw::shaders

@@ -1,0 +1,52 @@
+#include "engine/render/gl/SkyPass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/render/FramePlan.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace tw {
+
+SkyPass::~SkyPass() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool SkyPass::init() {
+  if (!program_.build("sky", shaders::skyVertex(), shaders::skyFragment())) return false;
+  glGenVertexArrays(1, &vao_);
+  invViewProj_ = program_.uniform("uInvViewProj");
+  sunDir_ = program_.uniform("uSunDirection");
+  moonDir_ = program_.uniform("uMoonDirection");
+  sunTint_ = program_.uniform("uSunTint");
+  night_ = program_.uniform("uNight");
+  return true;
+}
+
+void SkyPass::draw(const FramePlan& plan, RenderStats& stats) {
+  if (!plan.sky) return;
+  const SkyPalette& p = plan.palette;
+  // The camera's rotation only: the dome is infinitely far, so it never moves with the eye.
+  const glm::mat4 inv = glm::inverse(plan.projection * plan.view);
+  program_.use();
+  glUniformMatrix4fv(invViewProj_, 1, GL_FALSE, glm::value_ptr(inv));
+  glUniform3fv(sunDir_, 1, glm::value_ptr(p.sunDirection));
+  glUniform3fv(moonDir_, 1, glm::value_ptr(p.moonDirection));
+  const glm::vec3 tint = glm::mix(p.lightColor, glm::vec3(1.0f, 0.95f, 0.85f), 0.5f);
+  glUniform3fv(sunTint_, 1, glm::value_ptr(tint));
+  glUniform1f(night_, p.night);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  ++stats.drawCalls;
+  ++stats.triangles;
+}
+
+}  // namespace tw

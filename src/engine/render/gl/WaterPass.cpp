@@ -1,0 +1,191 @@
+#include "engine/render/gl/WaterPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/FramePlan.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/WaterSurface.h"
+#include "engine/render/WaveModel.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace tw {
+
+WaterPass::~WaterPass() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ibo_) glDeleteBuffers(1, &ibo_);
+}
+
+WaterPass::Locations WaterPass::locate(const GlProgram& p) {
+  Locations l;
+  l.origin = p.uniform("uOrigin");
+  l.cell = p.uniform("uCell");
+  l.skirt = p.uniform("uSkirt");
+  l.level = p.uniform("uLevel");
+  l.waveK = p.uniform("uWaveK");
+  l.wavePhase = p.uniform("uWavePhase");
+  l.waveAmp = p.uniform("uWaveAmp");
+  l.deep = p.uniform("uDeep");
+  l.shallow = p.uniform("uShallow");
+  l.crestColor = p.uniform("uCrestColor");
+  l.crestHeight = p.uniform("uCrestHeight");
+  return l;
+}
+
+bool WaterPass::init() {
+  const std::string vs = shaders::waterVertex();
+  const std::string fs = shaders::waterFragment();
+  if (!program_.build("water", vs, fs)) return false;
+  if (!probe_.build("water probe", vs, fs, {"vWorld"})) return false;
+  at_ = locate(program_);
+  probeAt_ = locate(probe_);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  return true;
+}
+
+void WaterPass::buildGrid(float cell) {
+  const int n = std::clamp(static_cast<int>(kExtent / cell), 8, 256);
+  if (cell == gridCell_ && n == cells_) return;
+  gridCell_ = cell;
+  cells_ = n;
+  std::vector<glm::vec4> v;
+  v.reserve(static_cast<size_t>((n + 1) * (n + 1) + 4 * n));
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) v.emplace_back(i, j, 0, 0);
+  std::vector<uint32_t> idx;
+  auto at = [n](int i, int j) { return static_cast<uint32_t>(j * (n + 1) + i); };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i)
+      for (uint32_t k :
+           {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i, j + 1)})
+        idx.push_back(k);
+  // The border walked once around, each vertex copied into the skirt and pushed outwards.
+  std::vector<glm::ivec2> border;
+  for (int i = 0; i < n; ++i) border.emplace_back(i, 0);
+  for (int j = 0; j < n; ++j) border.emplace_back(n, j);
+  for (int i = n; i > 0; --i) border.emplace_back(i, n);
+  for (int j = n; j > 0; --j) border.emplace_back(0, j);
+  const uint32_t skirtBase = static_cast<uint32_t>(v.size());
+  for (glm::ivec2 b : border) {
+    glm::vec2 out(b.x == 0 ? -1 : b.x == n ? 1 : 0, b.y == 0 ? -1 : b.y == n ? 1 : 0);
+    out = glm::normalize(out);
+    v.emplace_back(b.x, b.y, out.x, out.y);
+  }
+  const uint32_t m = static_cast<uint32_t>(border.size());
+  for (uint32_t k = 0; k < m; ++k) {
+    const uint32_t a = at(border[k].x, border[k].y);
+    const uint32_t b = at(border[(k + 1) % m].x, border[(k + 1) % m].y);
+    const uint32_t sa = skirtBase + k, sb = skirtBase + (k + 1) % m;
+    for (uint32_t i : {a, sa, sb, a, sb, b}) idx.push_back(i);
+  }
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(glm::vec4)), v.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
+               idx.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  indexCount_ = static_cast<GLsizei>(idx.size());
+}
+
+void WaterPass::setWaves(const Locations& at, const WaterSurface& water, glm::dvec2 origin,
+                         float cell, double time) const {
+  glm::vec2 k[WaveModel::kCount];
+  float phase[WaveModel::kCount];
+  float amp[WaveModel::kCount];
+  const float crest = water.crestHeight();
+  for (int i = 0; i < WaveModel::kCount; ++i) {
+    k[i] = WaveModel::waves()[i].k;
+    phase[i] = WaveModel::phaseAt(i, origin, time);
+    amp[i] = WaveModel::waves()[i].weight * crest;
+  }
+  // The origin goes in as float for positions; the waves already took it in double.
+  glUniform2f(at.origin, static_cast<float>(origin.x), static_cast<float>(origin.y));
+  glUniform1f(at.cell, cell);
+  glUniform1f(at.level, water.level());
+  glUniform2fv(at.waveK, WaveModel::kCount, glm::value_ptr(k[0]));
+  glUniform1fv(at.wavePhase, WaveModel::kCount, phase);
+  glUniform1fv(at.waveAmp, WaveModel::kCount, amp);
+  glUniform3fv(at.deep, 1, glm::value_ptr(water.deepColor));
+  glUniform3fv(at.shallow, 1, glm::value_ptr(water.shallowColor));
+  glUniform3fv(at.crestColor, 1, glm::value_ptr(water.crestColor));
+  glUniform1f(at.crestHeight, crest);
+}
+
+void WaterPass::draw(const FramePlan& plan, RenderStats& stats) {
+  if (!plan.water) return;
+  const WaterSurface& water = *plan.water;
+  const float cell = std::clamp(water.cellSize, 0.5f, 32.0f);
+  buildGrid(cell);
+  // Centre the grid a little ahead of the eye, where the view goes; snap to whole cells.
+  glm::vec2 ahead(plan.cameraForward.x, plan.cameraForward.z);
+  ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec2(0, 1);
+  const glm::dvec2 centre =
+      glm::dvec2(plan.eye.x, plan.eye.z) + glm::dvec2(ahead) * static_cast<double>(kExtent * 0.3f);
+  const double half = cells_ * cell * 0.5;
+  const glm::dvec2 origin =
+      glm::floor((centre - half) / static_cast<double>(cell)) * static_cast<double>(cell);
+  program_.use();
+  setWaves(at_, water, origin, cell, plan.time);
+  glUniform1f(at_.skirt, kSkirt);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(vao_);
+  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  ++stats.drawCalls;
+  stats.triangles += indexCount_ / 3;
+}
+
+std::vector<float> WaterPass::sampleHeights(const WaterSurface& water, glm::dvec2 origin,
+                                            const std::vector<glm::vec2>& local, double time) {
+  std::vector<glm::vec4> in;
+  for (glm::vec2 p : local) in.emplace_back(p.x, p.y, 0, 0);
+  GLuint vao = 0, buffers[2] = {};
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(2, buffers);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(in.size() * sizeof(glm::vec4)), in.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+  const GLsizeiptr outBytes = static_cast<GLsizeiptr>(in.size() * sizeof(glm::vec3));
+  glBindBuffer(GL_TRANSFORM_FEEDBACK_BUFFER, buffers[1]);
+  glBufferData(GL_TRANSFORM_FEEDBACK_BUFFER, outBytes, nullptr, GL_STREAM_READ);
+  glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, buffers[1]);
+
+  probe_.use();
+  setWaves(probeAt_, water, origin, 1.0f, time);
+  glUniform1f(probeAt_.skirt, 0.0f);
+  glEnable(GL_RASTERIZER_DISCARD);
+  glBeginTransformFeedback(GL_POINTS);
+  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(in.size()));
+  glEndTransformFeedback();
+  glDisable(GL_RASTERIZER_DISCARD);
+
+  std::vector<float> heights;
+  if (const auto* out = static_cast<const glm::vec3*>(
+          glMapBufferRange(GL_TRANSFORM_FEEDBACK_BUFFER, 0, outBytes, GL_MAP_READ_BIT))) {
+    for (size_t i = 0; i < in.size(); ++i) heights.push_back(out[i].y);
+    glUnmapBuffer(GL_TRANSFORM_FEEDBACK_BUFFER);
+  }
+  glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+  glBindVertexArray(0);
+  glDeleteBuffers(2, buffers);
+  glDeleteVertexArrays(1, &vao);
+  return heights;
+}
+
+}  // namespace tw

@@ -1,0 +1,165 @@
+#include "content/sounds/SoundLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "content/sounds/Notation.h"
+#include "engine/core/Log.h"
+
+namespace tw::sounds {
+namespace {
+
+struct Expected {
+  double minSeconds, maxSeconds;
+};
+// How long each sound may plausibly be; the music must run a minute at least.
+const std::map<std::string_view, Expected> kLengths = {
+    {"Button", {0.03, 0.3}},
+    {"Correct Answer", {0.5, 2.5}},
+    {"Wrong Answer", {0.3, 1.5}},
+    {"Spin", {0.3, 3}},
+    {"River", {3, 20}},
+    {"Sea", {3, 20}},
+    {"Coin", {0.2, 1.0}},
+    {"MoreCoins", {0.5, 2.5}},
+    {"SpPower", {0.8, 3}},
+    {"Corvalen", {1, 4}},
+    {"Hit", {0.2, 1.2}},
+    {"RockFall", {0.5, 2.5}},
+    {"Splash", {0.5, 2.5}},
+    {"Sink", {1, 4}},
+    {"CrocAttack", {0.3, 1.5}},
+    {"Thunder", {2, 8}},
+    {"Rain", {3, 20}},
+    {"Background", {60, 180}},
+};
+
+const std::vector<int16_t>& samplesOf(const PcmData& pcm) {
+  return std::get<std::vector<int16_t>>(pcm.samples);
+}
+
+uint64_t hashOf(const PcmData& pcm) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (int16_t s : samplesOf(pcm)) h = (h ^ static_cast<uint16_t>(s)) * 1099511628211ull;
+  return h ^ (static_cast<uint64_t>(pcm.channels) << 56);
+}
+
+double rmsDb(const PcmData& pcm, size_t firstFrame, size_t frames) {
+  const auto& s = samplesOf(pcm);
+  const size_t ch = static_cast<size_t>(pcm.channels);
+  const size_t from = firstFrame * ch, to = std::min(s.size(), (firstFrame + frames) * ch);
+  double sq = 0;
+  for (size_t i = from; i < to; ++i) sq += (s[i] / 32768.0) * (s[i] / 32768.0);
+  return 10 * std::log10(std::max(sq / std::max<double>(1, static_cast<double>(to - from)), 1e-12));
+}
+
+// The jump from the last frame back to the first, against the steps inside the clip: a seam
+// stands out as a step few samples of the clip itself take.
+void expectSeamless(const PcmData& pcm, std::string_view name) {
+  const auto& s = samplesOf(pcm);
+  const size_t ch = static_cast<size_t>(pcm.channels), frames = pcm.frames();
+  for (size_t c = 0; c < ch; ++c) {
+    std::vector<int> steps;
+    for (size_t i = 1; i < frames; ++i)
+      steps.push_back(std::abs(s[i * ch + c] - s[(i - 1) * ch + c]));
+    const auto nth = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
+    std::nth_element(steps.begin(), nth, steps.end());
+    const int usual = *nth;
+    const int seam = std::abs(s[c] - s[(frames - 1) * ch + c]);
+    EXPECT_LE(seam, usual) << name << " channel " << c;
+  }
+}
+
+// Each sound is made twice: here, and by the library's warm-up on its worker thread. The two
+// must match sample for sample.
+TEST(SoundRecipes, EveryNamedSoundIsAudibleUnclippedDistinctAndTheSameEachTime) {
+  log::clearCaptured();
+  SoundLibrary library;
+  library.warmUp();
+  std::map<std::string_view, uint64_t> made;
+  std::set<uint64_t> hashes;
+  for (const SoundRecipe& r : SoundLibrary::recipes()) {
+    SCOPED_TRACE(std::string(r.name));
+    const PcmData pcm = r.make();
+    ASSERT_FALSE(pcm.isFloat());
+    ASSERT_TRUE(pcm.channels == 1 || pcm.channels == 2);
+    made[r.name] = hashOf(pcm);
+    EXPECT_TRUE(hashes.insert(hashOf(pcm)).second) << "same samples as another sound";
+
+    ASSERT_TRUE(kLengths.contains(r.name)) << "no expected length for a new sound";
+    const Expected e = kLengths.at(r.name);
+    EXPECT_GE(pcm.seconds(), e.minSeconds);
+    EXPECT_LE(pcm.seconds(), e.maxSeconds);
+
+    const auto& s = samplesOf(pcm);
+    const auto [lo, hi] = std::minmax_element(s.begin(), s.end());
+    EXPECT_GT(*lo, -32768 * 0.95) << "clipped";
+    EXPECT_LT(*hi, 32767 * 0.95) << "clipped";
+    EXPECT_GT(rmsDb(pcm, 0, pcm.frames()), -35.0) << "too quiet to hear";
+
+    if (r.loops) {
+      expectSeamless(pcm, r.name);
+    } else {
+      const size_t tail = static_cast<size_t>(pcm.sampleRate / 200);
+      EXPECT_LT(rmsDb(pcm, pcm.frames() - tail, tail), -40.0) << "ends on a click";
+    }
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+  while (!library.ready() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(library.ready()) << "the warm-up did not make every sound";
+  for (const auto& [name, hash] : made)
+    EXPECT_EQ(hashOf(library.clip(name)->pcm()), hash)
+        << name << " came out different on the worker";
+  EXPECT_TRUE(log::takeCaptured().empty()) << "a recipe or its tune reported a problem";
+}
+
+TEST(SoundLibrary, NamesEverySoundOnceAndNothingElse) {
+  SoundLibrary library;
+  std::set<std::string_view> names;
+  for (const SoundRecipe& r : SoundLibrary::recipes()) {
+    EXPECT_TRUE(names.insert(r.name).second) << r.name;
+    EXPECT_NE(library.clip(r.name), nullptr);
+  }
+  log::clearCaptured();
+  EXPECT_EQ(library.clip("Cannon"), nullptr);
+  EXPECT_EQ(library.clip("coin"), nullptr) << "names are case-sensitive";
+  EXPECT_EQ(log::takeCaptured().size(), 2u);
+  EXPECT_FALSE(library.ready()) << "nothing is made before it is needed";
+}
+
+TEST(Notation, ReadsNotesChordsAndReportsTyposAsRests) {
+  const auto notes = parseBar("A4:2 D5 F#5:2 Bb3 r:3");
+  ASSERT_EQ(notes.size(), 5u);
+  EXPECT_EQ(notes[0].midi, 69);
+  EXPECT_EQ(notes[0].eighths, 2);
+  EXPECT_EQ(notes[1].midi, 74);
+  EXPECT_EQ(notes[2].midi, 78);
+  EXPECT_EQ(notes[3].midi, 58);
+  EXPECT_EQ(notes[4].midi, -1);
+  EXPECT_EQ(eighthsIn(notes), 9);
+
+  const auto chords = parseChords("Em A7");
+  ASSERT_EQ(chords.size(), 2u);
+  EXPECT_EQ(chords[0].tones(), (std::vector<int>{4, 7, 11}));
+  EXPECT_EQ(chords[1].tones(), (std::vector<int>{9, 1, 4, 7}));
+
+  log::clearCaptured();
+  for (std::string_view typo : {"H4", "A4:0", "A4:x", "A", "A44"}) {
+    const auto read = parseBar(typo);
+    ASSERT_EQ(read.size(), 1u) << typo;
+    EXPECT_EQ(read[0].midi, -1) << typo;
+  }
+  EXPECT_TRUE(parseChords("Xm").empty());
+  EXPECT_EQ(log::takeCaptured().size(), 6u);
+}
+
+}  // namespace
+}  // namespace tw::sounds

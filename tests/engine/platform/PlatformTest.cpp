@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
+
+namespace tw {
+
+TEST(HeadlessPlatformTest, FramesLastTheFixedStepAndTheClockFollows) {
+  HeadlessOptions o;
+  o.fixedStep = 0.02f;
+  o.clockStartTicks = (CivilTime{2025, 12, 31, 23, 59, 59}).toTicks();
+  HeadlessPlatform p(o);
+  EXPECT_FALSE(p.hasGl());
+  EXPECT_TRUE(p.isHeadless());
+  EXPECT_EQ(p.windowSize(), glm::ivec2(540, 960));
+  for (int i = 0; i < 50; ++i) EXPECT_FLOAT_EQ(p.frameDelta(), 0.02f);
+  const CivilTime t = CivilTime::fromTicks(p.clock().localNowTicks());
+  EXPECT_EQ(t, (CivilTime{2026, 1, 1, 0, 0, 0, 0}));
+}
+
+TEST(HeadlessPlatformTest, QueuedEventsArriveOnceAndResizesAreReported) {
+  HeadlessPlatform p(HeadlessOptions{});
+  p.queueEvent({InputEvent::Type::PointerDown, {5, 6}, Key::Unknown});
+  p.resize({300, 500});
+  std::vector<InputEvent> out;
+  p.pollEvents(out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[1].type, InputEvent::Type::Resize);
+  EXPECT_EQ(out[1].position, glm::vec2(300, 500));
+  EXPECT_EQ(p.windowSize(), glm::ivec2(300, 500));
+  out.clear();
+  p.pollEvents(out);
+  EXPECT_TRUE(out.empty());
+}
+
+TEST(HeadlessPlatformTest, ServicesRememberInsteadOfTouchingTheMachine) {
+  HeadlessPlatform p(HeadlessOptions{});
+  EXPECT_TRUE(p.openUrl("https://example.org/feedback"));
+  EXPECT_FALSE(p.openUrl("file:///etc/passwd"));
+  EXPECT_EQ(p.openedUrls(), std::vector<std::string>{"https://example.org/feedback"});
+  p.setClipboardText("Sail with me!");
+  EXPECT_EQ(p.clipboardText(), "Sail with me!");
+  p.setScreenSleep(ScreenSleep::Never);
+  EXPECT_EQ(p.screenSleep(), ScreenSleep::Never);
+  EXPECT_FALSE(p.quitRequested());
+  p.quit();
+  EXPECT_TRUE(p.quitRequested());
+  EXPECT_FALSE(Platform::applicationVersion().empty());
+}
+
+TEST(HeadlessPlatformTest, BadOptionsFallBackToSaneValues) {
+  HeadlessOptions o;
+  o.fixedStep = -1;
+  o.size = {0, -5};
+  HeadlessPlatform p(o);
+  EXPECT_GT(p.frameDelta(), 0);
+  EXPECT_EQ(p.windowSize(), glm::ivec2(1, 1));
+}
+
+// Under SDL's offscreen driver (as the tests run) the desktop platform opens for real.
+TEST(DesktopPlatformTest, OpensAPortraitGlWindowAndPumpsEvents) {
+  auto p = Platform::createDesktop();
+  if (!p) GTEST_SKIP() << "no window system or GL ES 3.0 here";
+  EXPECT_TRUE(p->hasGl());
+  EXPECT_FALSE(p->isHeadless());
+  EXPECT_EQ(p->windowSize(), glm::ivec2(540, 960));
+  std::vector<InputEvent> events;
+  p->pollEvents(events);
+  p->setTargetFrameRate(0);
+  p->swapBuffers();
+  EXPECT_GT(p->frameDelta(), 0);
+  // Only one window at a time: a second platform is refused, not half made.
+  EXPECT_EQ(Platform::createDesktop(), nullptr);
+}
+
+TEST(DesktopPlatformTest, HeadlessWithOffscreenGlHasAContext) {
+  HeadlessOptions o;
+  o.offscreenGl = true;
+  o.size = {64, 32};
+  auto p = Platform::createHeadless(o);
+  ASSERT_NE(p, nullptr);
+  if (!p->hasGl()) GTEST_SKIP() << "no GL ES 3.0 here";
+  EXPECT_TRUE(p->isHeadless());
+  EXPECT_EQ(p->drawableSize(), glm::ivec2(64, 32));
+}
+
+}  // namespace tw
