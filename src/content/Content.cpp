@@ -8,13 +8,10 @@ namespace tw::content {
 
 void registerAll(Catalog& catalog) {
   registerSessionScenes(catalog);
-<<<<<<< HEAD
+  registerGallery(catalog);
   registerMenuTemplates(catalog);
   registerRunTemplates(catalog);
   registerEndTemplates(catalog);
-=======
-  registerGallery(catalog);
->>>>>>> main
 }
 
 }  // namespace tw::content

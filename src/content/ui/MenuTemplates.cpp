@@ -108,7 +108,7 @@ GameObject& buildMessagePanel(World& world) {
   Image& strip = UiFactory::image(world, "Banner", root.transform(), colors::gold);
   place(strip.gameObject(), {0.5f, 1}, kBannerAt, kBannerSize);
   strip.raycastTarget = false;
-  Image& coin = icon(world, "Coin", strip.transform(), "coin", {90, 90});
+  Image& coin = icon(world, "Coin", strip.transform(), "Coin", {90, 90});
   place(coin.gameObject(), {0, 0.5f}, {80, 0}, {90, 90});
   Text& text = value(world, "Text", strip.transform(), sizes::body, colors::ink);
   place(text.gameObject(), {0.5f, 0.5f}, {40, 0}, {720, 100});
@@ -128,7 +128,7 @@ GameObject& buildStartMenu(World& world) {
 
   GameObject& coins = group(world, "Coins", root.transform());
   place(coins, {0.5f, 1}, kMenuCoinsAt, {420, 110});
-  Image& coin = icon(world, "CoinIcon", coins.transform(), "coin", {90, 90}, colors::gold);
+  Image& coin = icon(world, "CoinIcon", coins.transform(), "Coin", {90, 90});
   place(coin.gameObject(), {0, 0.5f}, {45, 0}, {90, 90});
   Text& balance = value(world, "TotalCoins", coins.transform(), sizes::heading, colors::gold);
   place(balance.gameObject(), {0, 0.5f}, {120, 0}, {300, 100}, {0, 0.5f});

@@ -43,7 +43,6 @@ constexpr glm::vec2 kDialAt{190, 150};
 constexpr glm::vec2 kDialSize{300, 300};
 constexpr float kNeedleRest = 45;
 constexpr float kNeedleDegreesPerUnit = 30;
-constexpr glm::vec2 kNeedleSize{14, 130};
 // Turn arrows slide inside [300, 400] (left, from the left edge) and [250, 350] (right, from
 // the centre), the runs the HUD moves them along.
 constexpr glm::vec2 kLeftArrowAt{350, 250};
@@ -78,7 +77,7 @@ ThumbButton thumb(World& world, Transform& parent, const char* groupName, const 
   GameObject& g = group(world, groupName, parent);
   place(g, anchor, at, {kThumbDiameter, kThumbDiameter});
   Button& b = iconButton(world, name, g.transform(), kThumbDiameter, color);
-  Image& pic = icon(world, "Icon", b.transform(), iconName, {110, 110}, colors::sail);
+  Image& pic = icon(world, "Icon", b.transform(), iconName, {120, 120});
   Image& badge = UiFactory::image(world, "Badge", g.transform(), colors::coral);
   place(badge.gameObject(), {1, 1}, {-20, -20}, {76, 76});
   badge.raycastTarget = false;
@@ -92,8 +91,8 @@ void buildTopBar(World& world, HudUI& hud, Transform& root) {
   strip.getComponent<RectTransform>()->set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTopBarHeight});
   strip.raycastTarget = false;
 
-  place(icon(world, "HeartIcon", root, "heart", {70, 70}, colors::coral).gameObject(), kTopLeft,
-        {85, -80}, {70, 70});
+  place(icon(world, "HeartIcon", root, "Heart", {70, 70}).gameObject(), kTopLeft, {85, -80},
+        {70, 70});
   Slider& health = bar(world, "HealthBar", root, colors::kelp);
   place(health.gameObject(), kTopLeft, kHealthBarAt, kHealthBarSize, {0, 0.5f});
   hud.healthSlider = &health;
@@ -112,8 +111,8 @@ void buildTopBar(World& world, HudUI& hud, Transform& root) {
   hud.distanceText = &captioned(world, root, "Distance", "hud.distance", {0, -150});
   hud.distanceText->fontSize = sizes::body;
 
-  place(icon(world, "CoinIcon", root, "coin", {70, 70}, colors::gold).gameObject(), kTopRight,
-        {-400, -80}, {70, 70});
+  place(icon(world, "CoinIcon", root, "Coin", {70, 70}).gameObject(), kTopRight, {-400, -80},
+        {70, 70});
   Text& coins = value(world, "Coins", root, sizes::heading, colors::gold);
   place(coins.gameObject(), kTopRight, {-350, -80}, {200, 80}, {0, 0.5f});
   coins.alignment = TextAnchor::MiddleLeft;
@@ -129,7 +128,7 @@ void buildTopBar(World& world, HudUI& hud, Transform& root) {
 void buildPowerBar(World& world, HudUI& hud, Transform& root) {
   GameObject& g = group(world, "SelectedPower", root);
   place(g, kTopRight, {-200, -270}, {320, 80});
-  Image& pic = icon(world, "Icon", g.transform(), "shield", {80, 80}, colors::foam);
+  Image& pic = icon(world, "Icon", g.transform(), "Shield", {80, 80});
   place(pic.gameObject(), {0, 0.5f}, {40, 0}, {80, 80});
   Image& track = UiFactory::image(world, "Track", g.transform(), colors::deepWater);
   place(track.gameObject(), {0, 0.5f}, {100, 0}, {210, 26}, {0, 0.5f});
@@ -146,18 +145,13 @@ void buildPowerBar(World& world, HudUI& hud, Transform& root) {
 }
 
 void buildSpeedometer(World& world, HudUI& hud, Transform& root) {
-  Image& dial = UiFactory::image(world, "Speedometer", root, colors::deepWater);
+  Image& dial = icon(world, "Speedometer", root, "Speedometer", kDialSize);
   place(dial.gameObject(), kBottomLeft, kDialAt, kDialSize);
-  dial.type = Image::Type::Filled;
-  dial.fillMethod = Image::FillMethod::Radial360;
-  dial.fillOrigin = 3;  // from the left, over the top, to the right
-  dial.fillAmount = 0.5f;
-  dial.raycastTarget = false;
   GameObject& pivot = group(world, "NeedlePivot", dial.transform());
   pivot.transform().setLocalEulerAngles({0, 0, kNeedleRest});
-  Image& needle = UiFactory::image(world, "Needle", pivot.transform(), colors::coral);
-  place(needle.gameObject(), kCentre, {0, 0}, kNeedleSize, {0.5f, 0});
-  needle.raycastTarget = false;
+  // The needle's picture points up from its centre, which sits on the dial's hub.
+  Image& needle = icon(world, "Needle", pivot.transform(), "Needle", kDialSize);
+  needle.getComponent<RectTransform>()->stretch();
   hud.needle = &needle.gameObject();
   hud.needleAngle = kNeedleDegreesPerUnit;
 }
@@ -166,23 +160,23 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
   const Ref<HudUI> self(&hud);
   Button& pause = iconButton(world, "Pause", root, kPauseDiameter, colors::lagoon);
   place(pause.gameObject(), kTopRight, {-85, -85}, {kPauseDiameter, kPauseDiameter});
-  icon(world, "Icon", pause.transform(), "pause", {64, 64}, colors::sail);
+  icon(world, "Icon", pause.transform(), "Pause", {72, 72});
   onClick(pause, self, &HudUI::OnButtonPressed);
 
   const ThumbButton weapon =
-      thumb(world, root, "WeaponBg", "Weapon", "arrows", kBottomRight, {-140, 380}, colors::coral);
+      thumb(world, root, "WeaponBg", "Weapon", "Arrow", kBottomRight, {-140, 380}, colors::coral);
   hud.weaponBg = weapon.group;
   hud.weaponImage = weapon.picture;
   hud.weaponCountText = weapon.count;
   const ThumbButton torch =
-      thumb(world, root, "TorchBg", "Torch", "torch", kBottomRight, {-140, 160}, colors::gold);
+      thumb(world, root, "TorchBg", "Torch", "Torch", kBottomRight, {-140, 160}, colors::gold);
   hud.torchBg = torch.group;
   hud.torchCountText = torch.count;
   const ThumbButton power =
-      thumb(world, root, "PowerBg", "Power", "thunder", kBottomLeft, {140, 560}, colors::lagoon);
+      thumb(world, root, "PowerBg", "Power", "Thunder", kBottomLeft, {140, 560}, colors::lagoon);
   hud.powerBg = power.group;
   hud.powerCountText = power.count;
-  const ThumbButton dolphin = thumb(world, root, "SpPowerBg", "SpPower", "dolphin", kBottomLeft,
+  const ThumbButton dolphin = thumb(world, root, "SpPowerBg", "SpPower", "Dolphin", kBottomLeft,
                                     {140, 780}, colors::lagoon);
   hud.spPowerBg = dolphin.group;
   hud.spPowerCountText = dolphin.count;
@@ -196,9 +190,9 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
 }
 
 void buildTurnArrows(World& world, HudUI& hud, Transform& root) {
-  Image& l = icon(world, "LeftArrow", root, "arrowLeft", kArrowSize, colors::sand);
+  Image& l = icon(world, "LeftArrow", root, "TurnLeft", kArrowSize);
   place(l.gameObject(), {0, 0.5f}, kLeftArrowAt, kArrowSize);
-  Image& r = icon(world, "RightArrow", root, "arrowRight", kArrowSize, colors::sand);
+  Image& r = icon(world, "RightArrow", root, "TurnRight", kArrowSize);
   place(r.gameObject(), kCentre, kRightArrowAt, kArrowSize);
   hud.LeftArrow = &l.gameObject();
   hud.RightArrow = &r.gameObject();
@@ -248,6 +242,8 @@ GameObject& buildHud(World& world) {
   GameObject& root = screenRoot(world, "HUD");
   GameObject& hudObject = group(world, "Hud", root.transform());
   auto& hud = hudObject.addComponent<HudUI>();
+  hud.weaponIcons = {iconSprite("Arrow"), iconSprite("Ballista"), iconSprite("Cannon")};
+  hud.powerIcons = {iconSprite("Shield"), iconSprite("Magnet"), iconSprite("Multiplier")};
   buildTopBar(world, hud, hudObject.transform());
   buildPowerBar(world, hud, hudObject.transform());
   buildSpeedometer(world, hud, hudObject.transform());
@@ -272,15 +268,12 @@ void buildStartPanel(World& world, Transform& canvas) {
   b.pressedColor = glm::vec4(1);  // a tap anywhere: no flash of the whole screen
   onClick(b, Ref<InGameStartPanel>(&panel), &InGameStartPanel::onStartPanelClick);
   GameObject& arrows = group(world, "Arrows", shade.transform());
-  place(icon(world, "SwipeLeft", arrows.transform(), "arrowLeft", {160, 160}, colors::sail)
-            .gameObject(),
-        kCentre, {-260, -60}, {160, 160});
-  place(icon(world, "SwipeRight", arrows.transform(), "arrowRight", {160, 160}, colors::sail)
-            .gameObject(),
+  place(icon(world, "SwipeLeft", arrows.transform(), "TurnLeft", {160, 160}).gameObject(), kCentre,
+        {-260, -60}, {160, 160});
+  place(icon(world, "SwipeRight", arrows.transform(), "TurnRight", {160, 160}).gameObject(),
         kCentre, {260, -60}, {160, 160});
-  place(
-      icon(world, "SwipeUp", arrows.transform(), "arrowUp", {160, 160}, colors::sail).gameObject(),
-      kCentre, {0, 120}, {160, 160});
+  place(icon(world, "SwipeHand", arrows.transform(), "SwipeHand", {200, 200}).gameObject(), kCentre,
+        {0, 120}, {160, 160});
   Text& hint = label(world, "SwipeHint", arrows.transform(), "startPanel.swipeHint", sizes::body,
                      colors::sail);
   hint.wrap = true;

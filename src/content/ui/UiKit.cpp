@@ -1,5 +1,6 @@
 #include "content/ui/UiKit.h"
 
+#include "content/icons/Icons.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,14 +12,25 @@
 namespace tw::content::ui {
 namespace {
 
-constexpr float kRim = 8;
 constexpr glm::vec2 kButtonSize{520, 130};
 
-glm::vec4 darker(glm::vec4 c, float by = 0.7f) {
-  return {c.x * by, c.y * by, c.z * by, c.w};
+Sprite whole(std::string_view iconName) {
+  return {icons::get(iconName), {0, 0, icons::kIconSize, icons::kIconSize}};
+}
+
+// The art kit's nine-slice backdrops: rounded corners that keep their size at any size.
+void backdrop(Image& img, std::string_view iconName) {
+  img.sprite = whole(iconName);
+  img.type = Image::Type::Sliced;
+  const float b = icons::kNineSliceBorder;
+  img.border = {b, b, b, b};
 }
 
 }  // namespace
+
+Sprite iconSprite(const std::string& iconName) {
+  return whole(iconName);
+}
 
 RectTransform& place(GameObject& o, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
                      glm::vec2 pivot) {
@@ -48,12 +60,10 @@ Image& blocker(World& world, Transform& parent, glm::vec4 color) {
 
 Image& card(World& world, const std::string& name, Transform& parent, glm::vec2 anchor,
             glm::vec2 offset, glm::vec2 size, glm::vec4 color) {
-  Image& rim = UiFactory::image(world, name, parent, darker(colors::deepWater, 0.8f));
-  place(rim.gameObject(), anchor, offset, size);
-  Image& face = UiFactory::image(world, "Face", rim.transform(), color);
-  face.getComponent<RectTransform>()->stretch(kRim, kRim, kRim, kRim);
-  face.raycastTarget = false;
-  return rim;
+  Image& panel = UiFactory::image(world, name, parent, color);
+  place(panel.gameObject(), anchor, offset, size);
+  backdrop(panel, "Panel");
+  return panel;
 }
 
 Text& label(World& world, const std::string& name, Transform& parent, const std::string& key,
@@ -79,6 +89,7 @@ Button& button(World& world, const std::string& name, Transform& parent, const s
   Button& b = UiFactory::button(world, name, parent);
   Image* face = b.getComponent<Image>();
   face->color = color;
+  backdrop(*face, "Button");
   b.getComponent<RectTransform>()->sizeDelta = kButtonSize;
   if (Transform* t = b.transform().find("Text")) {
     Text* text = t->gameObject().getComponent<Text>();
@@ -94,6 +105,7 @@ Button& iconButton(World& world, const std::string& name, Transform& parent, flo
                    glm::vec4 color) {
   Image& face = UiFactory::image(world, name, parent, color);
   face.getComponent<RectTransform>()->sizeDelta = {diameter, diameter};
+  face.sprite = whole("RoundButton");
   return face.gameObject().addComponent<Button>();
 }
 
@@ -110,8 +122,8 @@ Slider& bar(World& world, const std::string& name, Transform& parent, glm::vec4 
 
 Image& icon(World& world, const std::string& name, Transform& parent, const std::string& iconName,
             glm::vec2 size, glm::vec4 tint) {
-  (void)iconName;
   Image& img = UiFactory::image(world, name, parent, tint);
+  img.sprite = whole(iconName);
   img.getComponent<RectTransform>()->sizeDelta = size;
   img.preserveAspect = true;
   img.raycastTarget = false;

@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/render/Texture.h"
 
 namespace tw {
 class Button;
@@ -54,7 +55,7 @@ GameObject& screenRoot(World& world, const std::string& name);
 GameObject& group(World& world, const std::string& name, Transform& parent);
 // A full-screen image: the dim behind a dialog catches every touch meant for what lies below.
 Image& blocker(World& world, Transform& parent, glm::vec4 color = colors::dim);
-// A rounded-looking card: a sliced plain panel with a darker rim.
+// A card: the art kit's rounded panel, tinted.
 Image& card(World& world, const std::string& name, Transform& parent, glm::vec2 anchor,
             glm::vec2 offset, glm::vec2 size, glm::vec4 color = colors::sail);
 // A label bound to an entry of the text table; it follows the language.
@@ -72,7 +73,8 @@ Button& iconButton(World& world, const std::string& name, Transform& parent, flo
 // A bar that shows a value and cannot be dragged.
 Slider& bar(World& world, const std::string& name, Transform& parent, glm::vec4 fill,
             glm::vec4 track = colors::deepWater);
-// A small picture drawn from plain shapes, as the art kit's icons are.
+// One of the art kit's icons, in its own colours unless tinted.
+Sprite iconSprite(const std::string& iconName);
 Image& icon(World& world, const std::string& name, Transform& parent, const std::string& iconName,
             glm::vec2 size, glm::vec4 tint = glm::vec4(1));
 

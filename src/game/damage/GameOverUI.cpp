@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundController.h"
 #include "game/menus/Fader.h"
-#include "game/menus/UiSounds.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
@@ -44,7 +44,7 @@ int GameOverUI::keepBestScore() const {
 }
 
 void GameOverUI::start() {
-  UiSounds::StopGameSounds();
+  SoundController::StopGameSounds();
   show(bestScoreT, keepBestScore());
   show(scoreT, score);
   show(coinsT, coins);
@@ -62,7 +62,7 @@ Task GameOverUI::FlipShowAd() {
 }
 
 void GameOverUI::OnButtonPressed(const std::string& button) {
-  UiSounds::ButtonClick();
+  SoundController::ButtonClick();
   if (button == "Retry") {
     retry();
   } else if (button == "Home") {
@@ -84,8 +84,8 @@ void GameOverUI::retry() {
 
 void GameOverUI::leaveFor(std::string scene, Sound sound) {
   Fader::Action also;
-  if (sound == Sound::RestartMusic) also = &UiSounds::RestartMusic;
-  if (sound == Sound::GameSounds) also = &UiSounds::PlayGameSounds;
+  if (sound == Sound::RestartMusic) also = &screens::restartMusic;
+  if (sound == Sound::GameSounds) also = &SoundController::PlayGameSounds;
   Fader::FadeToScene(world(), std::move(scene), &gameObject(), std::move(also));
 }
 

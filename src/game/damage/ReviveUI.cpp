@@ -13,8 +13,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 // RUNLINK #include "game/damage/HealthBar.h"
+#include "game/audio/SoundController.h"
 #include "game/menus/PopUpUI.h"
-#include "game/menus/UiSounds.h"
 #include "game/session/Global.h"
 #include "game/session/StoredKeys.h"
 
@@ -50,7 +50,7 @@ const HandlerTable* ReviveUI::handlers() const {
 
 ReviveUI* ReviveUI::ShowUI(World& world) {
   ReviveUI* screen = ScreenUI<ReviveUI>::ShowUI(world);
-  UiSounds::StopSource("Music");
+  SoundController::StopSource("Music");
   return screen;
 }
 
@@ -84,7 +84,7 @@ void ReviveUI::update() {
 
 void ReviveUI::OnButtonPressed(int index) {
   if (pauseTimer) return;
-  UiSounds::ButtonClick();
+  SoundController::ButtonClick();
   switch (index) {
     case Coins:
       payWithCoins();
@@ -123,7 +123,7 @@ Task ReviveUI::Revive(float wait) {
 
 void ReviveUI::OnBackPressed() {
   if (pauseTimer) return;
-  UiSounds::ButtonClick();
+  SoundController::ButtonClick();
   // RUNLINK if (HealthBar* hb = HealthBar::instance.get()) hb->GameOver();
   world().destroy(gameObject());
 }

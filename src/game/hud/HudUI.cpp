@@ -14,8 +14,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texts.h"
+#include "game/audio/SoundController.h"
 #include "game/hud/PauseUI.h"
-#include "game/menus/UiSounds.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
@@ -139,7 +139,7 @@ void HudUI::start() {
   animalCapturedCount = 0;
   // RUNLINK ShipMovement::isPlay = true;
   instance = Ref<HudUI>(this);
-  UiSounds::PlaySound("River");
+  SoundController::PlaySound("River");
   if (Transform* parent = transform().parent())
     if (Transform* panel = parent->find("PausePanel"))
       pausePanel = Ref<GameObject>(&panel->gameObject());
@@ -218,7 +218,7 @@ void HudUI::refreshRunValues() {
   if (coins != _coins) {
     setText(coinsText, std::to_string(coins));
     _coins = coins;
-    if (coins > 0 && coins % kMoreCoinsEvery == 0) UiSounds::PlaySpecialSound("MoreCoins");
+    if (coins > 0 && coins % kMoreCoinsEvery == 0) SoundController::PlaySpecialSound("MoreCoins");
   }
   if (distance != _distance) {
     setText(distanceText, distanceLabel(distance));
@@ -249,7 +249,7 @@ void HudUI::turnNeedle(float dt) {
 }
 
 void HudUI::OnButtonPressed(const std::string& sender) {
-  UiSounds::ButtonClick();
+  SoundController::ButtonClick();
   if (sender == "Pause") {
     PauseUI::PauseRun(world(), pausePanel.get());
   } else if (sender == "Torch") {

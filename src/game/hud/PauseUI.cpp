@@ -1,9 +1,9 @@
 #include "game/hud/PauseUI.h"
 
 #include "engine/core/World.h"
+#include "game/audio/SoundController.h"
 #include "game/hud/HudUI.h"
 #include "game/menus/Fader.h"
-#include "game/menus/UiSounds.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 
@@ -38,11 +38,11 @@ void PauseUI::awake() {
 
 // Every time it shows, not only the first: a second pause must be as quiet as the first.
 void PauseUI::onEnable() {
-  UiSounds::StopGameSounds();
+  SoundController::StopGameSounds();
 }
 
 void PauseUI::OnButtonPressed(const std::string& button) {
-  UiSounds::ButtonClick();
+  SoundController::ButtonClick();
   if (button == "Home") {
     goHome();
   } else if (button == "Continue") {
@@ -66,7 +66,7 @@ void PauseUI::goHome() {
 
 void PauseUI::OnBackPressed() {
   world().time().timeScale = 1;
-  UiSounds::PlayGameSounds();
+  SoundController::PlayGameSounds();
   close();
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/audio/SoundController.h"
 #include "game/menus/Fader.h"
-#include "game/menus/UiSounds.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
@@ -15,7 +15,7 @@ namespace {
 
 void loadUnderFader(World& world, std::string scene, GameObject* menu, bool restartMusic) {
   Fader::FadeToScene(world, std::move(scene), menu,
-                     restartMusic ? Fader::Action(&UiSounds::RestartMusic) : Fader::Action());
+                     restartMusic ? Fader::Action(&screens::restartMusic) : Fader::Action());
 }
 
 void store(std::string_view key, int value) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/menus/UiSounds.h"
+#include "game/audio/SoundController.h"
 
 namespace tw {
 
@@ -37,14 +37,14 @@ void PopUpUI::showData() {
 }
 
 void PopUpUI::OnYesPressed() {
-  UiSounds::ButtonClick();
+  SoundController::ButtonClick();
   // Closed before the action runs: an action that shows another pop-up gets a fresh one.
   close();
   if (Action a = std::move(yesAction)) a();
 }
 
 void PopUpUI::OnBackPressed() {
-  UiSounds::ButtonClick();
+  SoundController::ButtonClick();
   close();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "game/audio/SoundController.h"
 #include "game/menus/Fader.h"
 #include "game/session/Global.h"
 
@@ -20,6 +21,11 @@ Transform* firstActiveCanvas(World& world) {
 GameObject* place(World& world, std::string_view templatePath, Placement placement) {
   Transform* parent = placement == Placement::UnderCanvas ? firstActiveCanvas(world) : nullptr;
   return world.instantiate(templatePath, parent);
+}
+
+void restartMusic() {
+  SoundController::StopSource("Music");
+  SoundController::PlayGameMusic();
 }
 
 void discard(GameObject& copy, std::string_view templatePath) {

@@ -35,6 +35,8 @@ bool isLive(const Component* screen);
 // The screens on show, in drawing order: canvas by canvas (lowest sort order first), each
 // tree parent before children; screens outside any canvas come last.
 std::vector<const ScreenBase*> onShow(const World& world);
+// The background music from its start: what a run that begins afresh plays.
+void restartMusic();
 // A template without the screen class it was asked for: logged and removed again.
 void discard(GameObject& copy, std::string_view templatePath);
 

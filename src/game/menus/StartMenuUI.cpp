@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundController.h"
 #include "game/menus/PlayButtons.h"
-#include "game/menus/UiSounds.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
@@ -25,8 +25,8 @@ void StartMenuUI::awake() {
 
 void StartMenuUI::start() {
   if (PrefStore* s = Global::store()) s->setInt(keys::reviveCoinMultiplayer, 1);
-  UiSounds::PlayGameSounds();
-  UiSounds::PlayGameMusic();
+  SoundController::PlayGameSounds();
+  SoundController::PlayGameMusic();
 }
 
 void StartMenuUI::update() {
@@ -44,7 +44,7 @@ void StartMenuUI::update() {
 }
 
 void StartMenuUI::OnButtonPressed(const std::string& button) {
-  UiSounds::ButtonClick();
+  SoundController::ButtonClick();
   PlayButtons::Press(world(), button, &gameObject());
 }
 
