@@ -63,9 +63,9 @@ GameObject& buildRevive(World& world) {
   };
   // The video and trivia revives take their places once the ad network and the quiz exist.
   const Option options[] = {
-      {"ReviveVideo", "revive.watchVideo", ReviveUI::Video, colors::lagoon, 20, false},
-      {"ReviveCoins", "revive.payCoins", ReviveUI::Coins, colors::kelp, -120, true},
-      {"ReviveTrivia", "revive.trivia", ReviveUI::Trivia, colors::lagoon, 20, false},
+      {"ReviveVideo", "revive.watchVideo", ReviveUI::Video, colors::secondary, 20, false},
+      {"ReviveCoins", "revive.payCoins", ReviveUI::Coins, colors::primary, -120, true},
+      {"ReviveTrivia", "revive.trivia", ReviveUI::Trivia, colors::secondary, 20, false},
   };
   for (const Option& o : options) {
     Button& b = button(world, o.name, c, o.key, o.color);
@@ -77,7 +77,7 @@ GameObject& buildRevive(World& world) {
     b.gameObject().setActive(o.available);
     if (o.index == ReviveUI::Trivia) revive.bibleTrivialBtn = &b;
   }
-  Button& letGo = button(world, "LetGo", c, "revive.giveUp", colors::coral);
+  Button& letGo = button(world, "LetGo", c, "revive.giveUp", colors::secondary);
   place(letGo.gameObject(), kCentre, {0, -340}, kWideButton);
   onClick(letGo, self, &ReviveUI::OnBackPressed);
   return root;
@@ -119,11 +119,11 @@ GameObject& buildGameOver(World& world) {
   };
   // The store, the leaderboard and sharing join once their screens and services exist.
   const Choice choices[] = {
-      {"Retry", "gameOver.retry", colors::kelp, -230, true},
-      {"Home", "gameOver.home", colors::lagoon, -400, true},
-      {"Buy", "gameOver.store", colors::gold, -550, false},
-      {"LeaderBoard", "gameOver.leaderboard", colors::lagoon, -550, false},
-      {"NativeShare", "gameOver.share", colors::lagoon, -550, false},
+      {"Retry", "gameOver.retry", colors::primary, -230, true},
+      {"Home", "gameOver.home", colors::secondary, -400, true},
+      {"Buy", "gameOver.store", colors::primary, -550, false},
+      {"LeaderBoard", "gameOver.leaderboard", colors::secondary, -550, false},
+      {"NativeShare", "gameOver.share", colors::secondary, -550, false},
   };
   for (const Choice& ch : choices) {
     Button& b = button(world, ch.name, c, ch.key, ch.color);

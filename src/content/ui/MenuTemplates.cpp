@@ -86,11 +86,11 @@ GameObject& buildPopUp(World& world) {
     void (PopUpUI::*handler)();
   };
   const Choice choices[] = {
-      {"Yes", "popup.yes", -kPopUpButtonsDx, colors::kelp, &PopUpUI::yesButton,
+      {"Yes", "popup.yes", -kPopUpButtonsDx, colors::primary, &PopUpUI::yesButton,
        &PopUpUI::OnYesPressed},
-      {"No", "popup.no", kPopUpButtonsDx, colors::coral, &PopUpUI::noButton,
+      {"No", "popup.no", kPopUpButtonsDx, colors::secondary, &PopUpUI::noButton,
        &PopUpUI::OnBackPressed},
-      {"OK", "popup.ok", 0, colors::lagoon, &PopUpUI::okButton, &PopUpUI::OnBackPressed},
+      {"OK", "popup.ok", 0, colors::secondary, &PopUpUI::okButton, &PopUpUI::OnBackPressed},
   };
   for (const Choice& c : choices) {
     Button& b = button(world, c.name, panel.transform(), c.key, c.color);
@@ -144,10 +144,10 @@ GameObject& buildStartMenu(World& world) {
     Detail detail;
   };
   const Play plays[] = {
-      {"NovicePlay", "menu.novice", colors::kelp, Detail::NextLevel},
-      {"NovicePlay (1)", "menu.novice", colors::lagoon, Detail::Endless},
-      {"ExpertPlay", "menu.expert", colors::coral, Detail::Endless},
-      {"Bonus", "menu.bonus", colors::gold, Detail::BonusLevel},
+      {"NovicePlay", "menu.novice", colors::primary, Detail::NextLevel},
+      {"NovicePlay (1)", "menu.novice", colors::secondary, Detail::Endless},
+      {"ExpertPlay", "menu.expert", colors::secondary, Detail::Endless},
+      {"Bonus", "menu.bonus", colors::primary, Detail::BonusLevel},
   };
   float y = kPlayTopY;
   for (const Play& p : plays) {

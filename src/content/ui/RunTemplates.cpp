@@ -158,32 +158,32 @@ void buildSpeedometer(World& world, HudUI& hud, Transform& root) {
 
 void buildButtons(World& world, HudUI& hud, Transform& root) {
   const Ref<HudUI> self(&hud);
-  Button& pause = iconButton(world, "Pause", root, kPauseDiameter, colors::lagoon);
+  Button& pause = iconButton(world, "Pause", root, kPauseDiameter, colors::secondary);
   place(pause.gameObject(), kTopRight, {-85, -85}, {kPauseDiameter, kPauseDiameter});
   icon(world, "Icon", pause.transform(), "Pause", {72, 72});
   onClick(pause, self, &HudUI::OnButtonPressed);
 
   const ThumbButton weapon =
-      thumb(world, root, "WeaponBg", "Weapon", "Arrow", kBottomRight, {-140, 380}, colors::coral);
+      thumb(world, root, "WeaponBg", "Weapon", "Arrow", kBottomRight, {-140, 380}, colors::secondary);
   hud.weaponBg = weapon.group;
   hud.weaponImage = weapon.picture;
   hud.weaponCountText = weapon.count;
   const ThumbButton torch =
-      thumb(world, root, "TorchBg", "Torch", "Torch", kBottomRight, {-140, 160}, colors::gold);
+      thumb(world, root, "TorchBg", "Torch", "Torch", kBottomRight, {-140, 160}, colors::primary);
   hud.torchBg = torch.group;
   hud.torchCountText = torch.count;
   const ThumbButton power =
-      thumb(world, root, "PowerBg", "Power", "Thunder", kBottomLeft, {140, 560}, colors::lagoon);
+      thumb(world, root, "PowerBg", "Power", "Thunder", kBottomLeft, {140, 560}, colors::secondary);
   hud.powerBg = power.group;
   hud.powerCountText = power.count;
   const ThumbButton dolphin = thumb(world, root, "SpPowerBg", "SpPower", "Dolphin", kBottomLeft,
-                                    {140, 780}, colors::lagoon);
+                                    {140, 780}, colors::secondary);
   hud.spPowerBg = dolphin.group;
   hud.spPowerCountText = dolphin.count;
   for (const ThumbButton* t : {&weapon, &torch, &power, &dolphin})
     onClick(*t->button, self, &HudUI::OnButtonPressed);
   // The store button waits for the store.
-  Button& buy = iconButton(world, "Buy", root, kPauseDiameter, colors::gold);
+  Button& buy = iconButton(world, "Buy", root, kPauseDiameter, colors::primary);
   place(buy.gameObject(), kTopRight, {-85, -240}, {kPauseDiameter, kPauseDiameter});
   onClick(buy, self, &HudUI::OnButtonPressed);
   buy.gameObject().setActive(false);
@@ -216,12 +216,12 @@ void fillPausePanel(World& world, GameObject& root) {
   };
   // Info, settings, the leaderboard and the store join once their screens exist.
   const Choice choices[] = {
-      {"Continue", "pause.continue", colors::kelp, 80, true},
-      {"Home", "pause.home", colors::lagoon, -110, true},
-      {"Settings", "pause.settings", colors::lagoon, -300, false},
-      {"Info", "pause.info", colors::lagoon, -300, false},
-      {"LeaderBoard", "pause.leaderboard", colors::lagoon, -300, false},
-      {"Buy", "pause.store", colors::gold, -300, false},
+      {"Continue", "pause.continue", colors::primary, 80, true},
+      {"Home", "pause.home", colors::secondary, -110, true},
+      {"Settings", "pause.settings", colors::secondary, -300, false},
+      {"Info", "pause.info", colors::secondary, -300, false},
+      {"LeaderBoard", "pause.leaderboard", colors::secondary, -300, false},
+      {"Buy", "pause.store", colors::primary, -300, false},
   };
   for (const Choice& c : choices) {
     Button& b = button(world, c.name, panel.transform(), c.key, c.color);

@@ -37,6 +37,9 @@ inline constexpr glm::vec4 kelp{0.29f, 0.659f, 0.365f, 1};
 inline constexpr glm::vec4 ink{0.11f, 0.13f, 0.17f, 1};
 inline constexpr glm::vec4 dim{0, 0, 0, 0.6f};
 inline constexpr glm::vec4 clear{0, 0, 0, 0};
+// Button tints over the art kit's green backdrop: the main way on, and every other choice.
+inline constexpr glm::vec4 primary{1, 1, 1, 1};
+inline constexpr glm::vec4 secondary{0.42f, 0.72f, 1, 1};
 }  // namespace colors
 
 namespace sizes {
@@ -66,7 +69,7 @@ Text& value(World& world, const std::string& name, Transform& parent, int fontSi
             glm::vec4 color = colors::ink);
 // A button named `name` (the name the screens dispatch on) with a label from the table.
 Button& button(World& world, const std::string& name, Transform& parent, const std::string& key,
-               glm::vec4 color = colors::lagoon, glm::vec4 textColor = colors::sail);
+               glm::vec4 color = colors::primary, glm::vec4 textColor = colors::sail);
 // A round icon button (pause, weapon, torch), `diameter` units across.
 Button& iconButton(World& world, const std::string& name, Transform& parent, float diameter,
                    glm::vec4 color);
