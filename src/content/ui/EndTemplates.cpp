@@ -40,7 +40,7 @@ GameObject& buildRevive(World& world) {
   auto& revive = root.addComponent<ReviveUI>();
   const Ref<ReviveUI> self(&revive);
   blocker(world, root.transform());
-  Image& panel = card(world, "Panel", root.transform(), kCentre, {0, 0}, {900, 1140});
+  Image& panel = card(world, "Panel", root.transform(), kCentre, {0, 0}, {900, 1240});
   Transform& c = panel.transform();
   Text& title = label(world, "Title", c, "revive.title", sizes::title);
   place(title.gameObject(), kTop, {0, -110}, {820, 120});
@@ -63,9 +63,9 @@ GameObject& buildRevive(World& world) {
   };
   // The video and trivia revives take their places once the ad network and the quiz exist.
   const Option options[] = {
-      {"ReviveVideo", "revive.watchVideo", ReviveUI::Video, colors::secondary, 20, false},
-      {"ReviveCoins", "revive.payCoins", ReviveUI::Coins, colors::primary, -120, true},
-      {"ReviveTrivia", "revive.trivia", ReviveUI::Trivia, colors::secondary, 20, false},
+      {"ReviveVideo", "revive.watchVideo", ReviveUI::Video, colors::secondary, 40, false},
+      {"ReviveCoins", "revive.payCoins", ReviveUI::Coins, colors::primary, -100, true},
+      {"ReviveTrivia", "revive.trivia", ReviveUI::Trivia, colors::secondary, -240, false},
   };
   for (const Option& o : options) {
     Button& b = button(world, o.name, c, o.key, o.color);
@@ -78,7 +78,7 @@ GameObject& buildRevive(World& world) {
     if (o.index == ReviveUI::Trivia) revive.bibleTrivialBtn = &b;
   }
   Button& letGo = button(world, "LetGo", c, "revive.giveUp", colors::secondary);
-  place(letGo.gameObject(), kCentre, {0, -340}, kWideButton);
+  place(letGo.gameObject(), kCentre, {0, -420}, kWideButton);
   onClick(letGo, self, &ReviveUI::OnBackPressed);
   return root;
 }

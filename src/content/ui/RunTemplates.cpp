@@ -32,9 +32,9 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kTopBarHeight = 230;
 constexpr glm::vec4 kTopBarColor{0.055f, 0.165f, 0.278f, 0.55f};
 constexpr glm::vec2 kHealthBarAt{150, -80};
-constexpr glm::vec2 kHealthBarSize{360, 42};
+constexpr glm::vec2 kHealthBarSize{290, 42};
 constexpr glm::vec2 kPowerMeterAt{150, -150};
-constexpr glm::vec2 kPowerMeterSize{300, 24};
+constexpr glm::vec2 kPowerMeterSize{290, 24};
 constexpr int kPowerMeterMax = 49;
 constexpr float kPauseDiameter = 120;
 constexpr float kThumbDiameter = 180;
@@ -59,9 +59,9 @@ Text& captioned(World& world, Transform& parent, const char* name, const char* c
                 glm::vec2 at) {
   Text& caption =
       label(world, std::string(name) + "Caption", parent, captionKey, sizes::small, colors::foam);
-  place(caption.gameObject(), kTop, at, {360, 50});
+  place(caption.gameObject(), kTop, at, {260, 50});
   Text& v = value(world, name, parent, sizes::heading, colors::sail);
-  place(v.gameObject(), kTop, at + glm::vec2(0, -62), {360, 76});
+  place(v.gameObject(), kTop, at + glm::vec2(0, -62), {260, 76});
   return v;
 }
 
@@ -78,7 +78,7 @@ ThumbButton thumb(World& world, Transform& parent, const char* groupName, const 
   place(g, anchor, at, {kThumbDiameter, kThumbDiameter});
   Button& b = iconButton(world, name, g.transform(), kThumbDiameter, color);
   Image& pic = icon(world, "Icon", b.transform(), iconName, {120, 120});
-  Image& badge = UiFactory::image(world, "Badge", g.transform(), colors::coral);
+  Image& badge = icon(world, "Badge", g.transform(), "RoundButton", {76, 76}, colors::coral);
   place(badge.gameObject(), {1, 1}, {-20, -20}, {76, 76});
   badge.raycastTarget = false;
   Text& count = value(world, "Count", badge.transform(), sizes::small, colors::sail);
@@ -163,8 +163,8 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
   icon(world, "Icon", pause.transform(), "Pause", {72, 72});
   onClick(pause, self, &HudUI::OnButtonPressed);
 
-  const ThumbButton weapon =
-      thumb(world, root, "WeaponBg", "Weapon", "Arrow", kBottomRight, {-140, 380}, colors::secondary);
+  const ThumbButton weapon = thumb(world, root, "WeaponBg", "Weapon", "Arrow", kBottomRight,
+                                   {-140, 380}, colors::secondary);
   hud.weaponBg = weapon.group;
   hud.weaponImage = weapon.picture;
   hud.weaponCountText = weapon.count;
@@ -204,9 +204,9 @@ void fillPausePanel(World& world, GameObject& root) {
   auto& pause = root.addComponent<PauseUI>();
   const Ref<PauseUI> self(&pause);
   blocker(world, root.transform());
-  Image& panel = card(world, "Panel", root.transform(), kCentre, {0, 0}, {820, 900});
+  Image& panel = card(world, "Panel", root.transform(), kCentre, {0, 0}, {820, 720});
   Text& title = label(world, "Title", panel.transform(), "pause.title", sizes::title);
-  place(title.gameObject(), kTop, {0, -110}, {700, 120});
+  place(title.gameObject(), kTop, {0, -100}, {700, 120});
   struct Choice {
     const char* name;
     const char* key;
@@ -216,8 +216,8 @@ void fillPausePanel(World& world, GameObject& root) {
   };
   // Info, settings, the leaderboard and the store join once their screens exist.
   const Choice choices[] = {
-      {"Continue", "pause.continue", colors::primary, 80, true},
-      {"Home", "pause.home", colors::secondary, -110, true},
+      {"Continue", "pause.continue", colors::primary, 20, true},
+      {"Home", "pause.home", colors::secondary, -170, true},
       {"Settings", "pause.settings", colors::secondary, -300, false},
       {"Info", "pause.info", colors::secondary, -300, false},
       {"LeaderBoard", "pause.leaderboard", colors::secondary, -300, false},
