@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiSystem.h"
@@ -42,6 +43,8 @@ Game::Game(const GameOptions& options) : options_(options) {
   prefs_ = std::make_unique<PrefStore>(PrefStore::openInDataDir(options.dataDir));
 
   world_ = std::make_unique<World>(catalog_, options.seed);
+  // Drawable objects register with the render scene as they are enabled: it must come first.
+  RenderScene::of(*world_);
   world_->setService<Platform>(platform_.get());
   world_->setService<PrefStore>(prefs_.get());
   input_ = &world_->addSystem(std::make_unique<Input>());

@@ -44,6 +44,12 @@ void DesktopPlatform::swapBuffers() {
   window_->swap();
   if (targetFrameRate_ <= 0) return;
   // Vsync alone would run at the monitor's rate (120 Hz and more); the cap holds the game's.
+  // Where vsync already holds it, waiting as well would miss every other refresh.
+  const int hz = window_->displayRefreshRate();
+  if (window_->vsync() && hz > 0 && hz <= targetFrameRate_ + 1) {
+    lastPresent_ = Steady::now();
+    return;
+  }
   const auto period = std::chrono::duration_cast<Steady::duration>(
       std::chrono::duration<double>(1.0 / targetFrameRate_));
   const Steady::time_point due = lastPresent_ + period;

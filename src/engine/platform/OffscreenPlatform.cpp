@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Log.h"
+
 namespace tw {
 
 std::unique_ptr<OffscreenPlatform> OffscreenPlatform::create(const HeadlessOptions& o) {
@@ -17,8 +19,10 @@ std::unique_ptr<OffscreenPlatform> OffscreenPlatform::create(const HeadlessOptio
 }
 
 void OffscreenPlatform::resize(glm::ivec2 size) {
-  SDL_SetWindowSize(window_->window(), size.x, size.y);
-  HeadlessPlatform::resize(size);
+  // The offscreen driver's surface keeps the size it was made with, whatever SDL reports:
+  // rendering at another size would read back pixels that do not exist.
+  log::warn("the offscreen surface stays {}x{}; asked for {}x{}", windowSize().x, windowSize().y,
+            size.x, size.y);
 }
 
 void OffscreenPlatform::pollEvents(std::vector<InputEvent>& out) {

@@ -13,6 +13,7 @@ class OffscreenPlatform final : public HeadlessPlatform {
   // Null (and a log line) when no context can be made.
   static std::unique_ptr<OffscreenPlatform> create(const HeadlessOptions& options);
 
+  // Refused: the surface's size is fixed when it is made (see HeadlessOptions::size).
   void resize(glm::ivec2 size) override;
   void pollEvents(std::vector<InputEvent>& out) override;
   void swapBuffers() override { window_->swap(); }

@@ -5,11 +5,47 @@
 
 #include "engine/core/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TW_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TW_LSAN 1
+#endif
+#endif
+#ifdef TW_LSAN
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 namespace tw {
 
 namespace {
+
 bool gWindowLive = false;
+
+#ifdef TW_LSAN
+// The GL driver keeps caches in its globals and is unloaded when the window closes, before the
+// leak check at exit; the check then finds those caches unreferenced and calls them leaks.
+// Sanitizer builds keep every loaded library in memory so the check sees what holds them.
+void keepLibrariesLoaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && info->dlpi_name[0])
+          static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  // Outside the walk: dlopen must not run while the loader's list is locked.
+  for (const std::string& name : names)
+    dlopen(name.c_str(), RTLD_NOLOAD | RTLD_NODELETE | RTLD_LAZY);
 }
+#endif
+
+}  // namespace
 
 std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const Options& options) {
   if (gWindowLive) {
@@ -63,14 +99,19 @@ bool SdlGlWindow::open(const Options& o) {
     return false;
   }
   // Late swap tearing (-1) keeps a steady rate when a frame runs long; fall back to plain vsync.
-  if (o.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  if (!o.vsync) SDL_GL_SetSwapInterval(0);
+  if (o.vsync)
+    vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  else
+    SDL_GL_SetSwapInterval(0);
   log::info("GL: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
 
 SdlGlWindow::~SdlGlWindow() {
+#ifdef TW_LSAN
+  keepLibrariesLoaded();
+#endif
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) {
@@ -97,6 +138,12 @@ glm::ivec2 SdlGlWindow::drawableSize() const {
 
 void SdlGlWindow::swap() {
   SDL_GL_SwapWindow(window_);
+}
+
+int SdlGlWindow::displayRefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 bool SdlGlWindow::isFullscreen() const {

@@ -36,6 +36,10 @@ class SdlGlWindow {
   glm::ivec2 drawableSize() const;
   void swap();
   bool isFullscreen() const;
+  // The swap waits for the display's refresh.
+  bool vsync() const { return vsync_; }
+  // Refresh rate of the display the window is on; 0 when unknown.
+  int displayRefreshRate() const;
   void setFullscreen(bool fullscreen);
 
  private:
@@ -45,6 +49,7 @@ class SdlGlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool sdlStarted_ = false;
+  bool vsync_ = false;
 };
 
 }  // namespace tw

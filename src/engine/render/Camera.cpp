@@ -7,10 +7,14 @@
 namespace tw {
 
 Camera* Camera::main(const World& world) {
+  // Asked every frame by the renderer and by taps: walk the objects in place rather than
+  // collecting the tagged ones into fresh vectors.
   Camera* best = nullptr;
-  for (GameObject* o : world.findGameObjectsWithTag("MainCamera"))
-    for (Camera* c : o->getComponents<Camera>())
-      if (c->enabled() && (!best || c->depth > best->depth)) best = c;
+  for (const auto& o : world.objects()) {
+    if (!o->activeInHierarchy() || o->isDestroying() || !o->compareTag("MainCamera")) continue;
+    Camera* c = o->getComponent<Camera>();
+    if (c && c->enabled() && (!best || c->depth > best->depth)) best = c;
+  }
   return best;
 }
 

@@ -175,11 +175,12 @@ void FramePlan::gatherEffects(World& world) {
   for (const auto& object : world.objects()) {
     if (!object->activeInHierarchy() || object->isDestroying()) continue;
     for (const auto& c : object->components()) {
-      const std::type_info& type = typeid(*c);
+      const Component& component = *c;
+      const std::type_info& type = typeid(component);
       if (type == typeid(ParticleSystem)) {
-        if (live(*c)) addParticles(static_cast<const ParticleSystem&>(*c));
+        if (live(component)) addParticles(static_cast<const ParticleSystem&>(component));
       } else if (type == typeid(TrailRenderer)) {
-        if (live(*c)) addTrail(static_cast<const TrailRenderer&>(*c));
+        if (live(component)) addTrail(static_cast<const TrailRenderer&>(component));
       }
     }
   }

@@ -1,5 +1,7 @@
 #include "engine/render/Light.h"
 
+#include "engine/render/RenderScene.h"
+
 namespace tw {
 
 void Light::onEnable() {

@@ -7,9 +7,9 @@
 //   r.material().color.w = 0.5f;   // this renderer's own copy from now on
 //   if (!r.isVisible()) ...        // no camera saw it in the last frame
 #include "engine/core/Component.h"
+#include "engine/render/LiveSet.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/RenderScene.h"
 
 namespace tw {
 

@@ -1,5 +1,7 @@
 #include "engine/render/PostProcessVolume.h"
 
+#include "engine/render/RenderScene.h"
+
 namespace tw {
 
 void PostProcessVolume::onEnable() {

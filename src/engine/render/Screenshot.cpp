@@ -6,9 +6,12 @@
 
 #include "engine/core/Log.h"
 
-// Static: other parts of the game may carry their own copy of the writer.
+// Static: other parts of the game may carry their own copies of these.
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
 #if defined(__clang__)
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wmissing-field-initializers"
@@ -18,6 +21,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #endif
+#include <stb_image.h>
 #include <stb_image_write.h>
 #if defined(__clang__)
 #pragma clang diagnostic pop
@@ -64,6 +68,21 @@ bool writePng(const Texture& image, const std::string& path) {
   }
   log::info("screenshot written to {}", path);
   return true;
+}
+
+Texture readPng(const std::string& path) {
+  Texture t;
+  t.name = path;
+  int channels = 0;
+  stbi_uc* data = stbi_load(path.c_str(), &t.width, &t.height, &channels, 4);
+  if (!data) {
+    log::error("could not read the image {}: {}", path, stbi_failure_reason());
+    t.width = t.height = 0;
+    return t;
+  }
+  t.rgba.assign(data, data + static_cast<size_t>(t.width) * t.height * 4);
+  stbi_image_free(data);
+  return t;
 }
 
 }  // namespace tw

@@ -9,85 +9,44 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderScene.h"
 
 namespace tw {
 
 namespace {
 
-struct Key {
-  float hour;
+struct Look {
   glm::vec3 zenith, horizon, light;
   float intensity;
   glm::vec3 ambient;
   float night;
 };
 
-// The day as a painter would key it; hours between keys blend smoothly.
+struct Key {
+  float hour;
+  Look look;
+};
+
+constexpr Look kNight{{0.02f, 0.03f, 0.09f}, {0.07f, 0.09f, 0.18f},
+                      {0.55f, 0.65f, 0.95f}, 0.28f,
+                      {0.13f, 0.15f, 0.24f}, 1.0f};
+
+// The day as a painter would key it; hours between keys blend smoothly. Night holds from
+// 21:00 to 04:36.
+// clang-format off
 constexpr std::array<Key, 9> kKeys{{
-    {0.0f,
-     {0.02f, 0.03f, 0.09f},
-     {0.07f, 0.09f, 0.18f},
-     {0.55f, 0.65f, 0.95f},
-     0.28f,
-     {0.13f, 0.15f, 0.24f},
-     1.0f},
-    {4.6f,
-     {0.02f, 0.03f, 0.09f},
-     {0.07f, 0.09f, 0.18f},
-     {0.55f, 0.65f, 0.95f},
-     0.28f,
-     {0.13f, 0.15f, 0.24f},
-     1.0f},
-    {5.8f,
-     {0.18f, 0.22f, 0.42f},
-     {0.88f, 0.52f, 0.36f},
-     {1.00f, 0.62f, 0.42f},
-     0.40f,
-     {0.36f, 0.31f, 0.36f},
-     0.35f},
-    {7.2f,
-     {0.30f, 0.52f, 0.86f},
-     {0.86f, 0.83f, 0.76f},
-     {1.00f, 0.90f, 0.76f},
-     0.85f,
-     {0.45f, 0.47f, 0.52f},
-     0.0f},
-    {12.0f,
-     {0.20f, 0.46f, 0.90f},
-     {0.68f, 0.83f, 0.96f},
-     {1.00f, 0.97f, 0.90f},
-     1.00f,
-     {0.48f, 0.50f, 0.56f},
-     0.0f},
-    {16.2f,
-     {0.24f, 0.47f, 0.86f},
-     {0.78f, 0.82f, 0.86f},
-     {1.00f, 0.92f, 0.78f},
-     0.92f,
-     {0.46f, 0.47f, 0.50f},
-     0.0f},
-    {18.0f,
-     {0.26f, 0.30f, 0.56f},
-     {0.98f, 0.55f, 0.30f},
-     {1.00f, 0.56f, 0.30f},
-     0.60f,
-     {0.42f, 0.34f, 0.36f},
-     0.1f},
-    {19.6f,
-     {0.08f, 0.09f, 0.26f},
-     {0.46f, 0.28f, 0.36f},
-     {0.60f, 0.60f, 0.88f},
-     0.26f,
-     {0.20f, 0.18f, 0.27f},
-     0.7f},
-    {21.0f,
-     {0.02f, 0.03f, 0.09f},
-     {0.07f, 0.09f, 0.18f},
-     {0.55f, 0.65f, 0.95f},
-     0.28f,
-     {0.13f, 0.15f, 0.24f},
-     1.0f},
+    // hour   zenith                 horizon                light colour           power   ambient                stars
+    {0.0f,  kNight},
+    {4.6f,  kNight},
+    {5.8f,  {{0.18f, 0.22f, 0.42f}, {0.88f, 0.52f, 0.36f}, {1.00f, 0.62f, 0.42f}, 0.40f, {0.36f, 0.31f, 0.36f}, 0.35f}},
+    {7.2f,  {{0.30f, 0.52f, 0.86f}, {0.86f, 0.83f, 0.76f}, {1.00f, 0.90f, 0.76f}, 0.85f, {0.45f, 0.47f, 0.52f}, 0.0f}},
+    {12.0f, {{0.20f, 0.46f, 0.90f}, {0.68f, 0.83f, 0.96f}, {1.00f, 0.97f, 0.90f}, 1.00f, {0.48f, 0.50f, 0.56f}, 0.0f}},
+    {16.2f, {{0.24f, 0.47f, 0.86f}, {0.78f, 0.82f, 0.86f}, {1.00f, 0.92f, 0.78f}, 0.92f, {0.46f, 0.47f, 0.50f}, 0.0f}},
+    {18.0f, {{0.26f, 0.30f, 0.56f}, {0.98f, 0.55f, 0.30f}, {1.00f, 0.56f, 0.30f}, 0.60f, {0.42f, 0.34f, 0.36f}, 0.1f}},
+    {19.6f, {{0.08f, 0.09f, 0.26f}, {0.46f, 0.28f, 0.36f}, {0.60f, 0.60f, 0.88f}, 0.26f, {0.20f, 0.18f, 0.27f}, 0.7f}},
+    {21.0f, kNight},
 }};
+// clang-format on
 
 float wrapHours(float h) {
   if (!std::isfinite(h)) return 12;
@@ -101,10 +60,11 @@ SkyPalette Sky::paletteAt(float hours) {
   const float h = wrapHours(hours);
   size_t i = 0;
   while (i + 1 < kKeys.size() && kKeys[i + 1].hour <= h) ++i;
-  const Key& a = kKeys[i];
-  const Key& b = i + 1 < kKeys.size() ? kKeys[i + 1] : kKeys[0];
-  const float span = (i + 1 < kKeys.size() ? b.hour : 24.0f) - a.hour;
-  const float t = glm::smoothstep(0.0f, 1.0f, span > 0 ? (h - a.hour) / span : 0.0f);
+  const Look& a = kKeys[i].look;
+  const Look& b = (i + 1 < kKeys.size() ? kKeys[i + 1] : kKeys[0]).look;
+  const float start = kKeys[i].hour;
+  const float span = (i + 1 < kKeys.size() ? kKeys[i + 1].hour : 24.0f) - start;
+  const float t = glm::smoothstep(0.0f, 1.0f, span > 0 ? (h - start) / span : 0.0f);
 
   SkyPalette p;
   p.zenith = glm::mix(a.zenith, b.zenith, t);

@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/RenderScene.h"
+#include "engine/render/LiveSet.h"
 
 namespace tw {
 

@@ -15,7 +15,7 @@ struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;  // width * height * 4, rows top to bottom
+  std::vector<uint8_t> rgba;  // width * height * 4, rows top to bottom; uv (0, 0) is top-left
   uint64_t version = 1;       // bump after changing pixels
   bool linearFilter = true;
   bool repeat = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/WaveModel.h"
 
 namespace tw {

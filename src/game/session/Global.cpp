@@ -6,6 +6,7 @@
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Texts.h"
 #include "game/hud/HudUI.h"
@@ -105,7 +106,10 @@ int Global::clampLevel(int level, int count) {
 
 void Global::awake() {
   (void)registered;
+  // The screen stays on for the whole launch: a run is played without touching it for long.
+  if (Platform* p = world().service<Platform>()) p->setScreenSleep(ScreenSleep::Never);
   if (PrefStore* s = world().service<PrefStore>()) {
+    Texts::setLanguage(StoredKeys::getString(*s, keys::language));
     musicValue = std::clamp(StoredKeys::getFloat(*s, keys::musicValue), 0.0f, 1.0f);
     soundValue = std::clamp(StoredKeys::getFloat(*s, keys::soundValue), 0.0f, 1.0f);
     coins = StoredKeys::getInt(*s, keys::coins);

@@ -73,7 +73,7 @@ TEST(DesktopPlatformTest, OpensAPortraitGlWindowAndPumpsEvents) {
   EXPECT_EQ(Platform::createDesktop(), nullptr);
 }
 
-TEST(DesktopPlatformTest, HeadlessWithOffscreenGlHasAContext) {
+TEST(OffscreenPlatformTest, HasAFixedSizeGlContext) {
   HeadlessOptions o;
   o.offscreenGl = true;
   o.size = {64, 32};
@@ -82,6 +82,12 @@ TEST(DesktopPlatformTest, HeadlessWithOffscreenGlHasAContext) {
   if (!p->hasGl()) GTEST_SKIP() << "no GL ES 3.0 here";
   EXPECT_TRUE(p->isHeadless());
   EXPECT_EQ(p->drawableSize(), glm::ivec2(64, 32));
+  // Its surface cannot grow, so it does not pretend to.
+  static_cast<HeadlessPlatform&>(*p).resize({100, 50});
+  EXPECT_EQ(p->windowSize(), glm::ivec2(64, 32));
+  std::vector<InputEvent> events;
+  p->pollEvents(events);
+  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace tw

@@ -8,26 +8,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/ui/UiDrawList.h"
-
-#define STBI_ONLY_PNG
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wunused-function"
-#elif defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb_image.h>
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#elif defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace tw::test {
 
@@ -312,17 +296,14 @@ TEST_F(RendererTest, AScreenshotIsADecodablePngOfTheFrame) {
       (std::filesystem::temp_directory_path() / ("tw_shot_" + std::to_string(::getpid()) + ".png"))
           .string();
   ASSERT_TRUE(renderer_->writeScreenshot(path));
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  const Texture png = readPng(path);
   std::filesystem::remove(path);
-  ASSERT_NE(data, nullptr);
-  EXPECT_EQ(w, kWidth);
-  EXPECT_EQ(h, kHeight);
-  EXPECT_TRUE(std::equal(frame.rgba.begin(), frame.rgba.end(), data));
-  EXPECT_EQ(glm::ivec3(data[0], data[1], data[2]),
-            glm::ivec3(51, 102, 153));  // top-left: background
-  stbi_image_free(data);
+  EXPECT_EQ(png.width, kWidth);
+  EXPECT_EQ(png.height, kHeight);
+  EXPECT_EQ(png.rgba, frame.rgba);
+  EXPECT_EQ(pixel(png, 0, 0), glm::ivec3(51, 102, 153));  // top-left: the background
   EXPECT_FALSE(renderer_->writeScreenshot("/nonexistent-dir/shot.png"));
+  EXPECT_EQ(readPng("/nonexistent-dir/shot.png").width, 0);
 }
 
 }  // namespace tw::test

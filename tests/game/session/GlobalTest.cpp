@@ -3,7 +3,9 @@
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Texts.h"
 #include "game/session/Global.h"
 #include "game/session/SceneComponents.h"
 
@@ -60,7 +62,12 @@ TEST_F(GlobalTest, CreationReadsStoredValuesAndCoinsGoBackOnlyThroughSave) {
   store->setInt("coins", 40);
   store->setFloat("musicvalue", 0.25f);
   store->setFloat("soundvalue", 7.0f);  // out of range: clamped, not trusted
+  store->setString("language", "spanish");
+  auto platform = Platform::createHeadless();
+  world.setService<Platform>(platform.get());
   makeGlobal();
+  EXPECT_EQ(Texts::language(), Language::Spanish);
+  EXPECT_EQ(platform->screenSleep(), ScreenSleep::Never);
   EXPECT_EQ(Global::coins, 40);
   EXPECT_FLOAT_EQ(Global::musicValue, 0.25f);
   EXPECT_FLOAT_EQ(Global::soundValue, 1.0f);

@@ -6,6 +6,14 @@ namespace tw {
 
 namespace {
 
+// The driver's message for a failed shader or program, for the log.
+template <class GetLog>
+std::string infoLog(GLuint id, GetLog get) {
+  char info[2048] = {};
+  get(id, sizeof info, nullptr, info);
+  return info;
+}
+
 GLuint compile(std::string_view name, GLenum stage, std::string_view source) {
   const GLuint s = glCreateShader(stage);
   const char* text = source.data();
@@ -15,10 +23,8 @@ GLuint compile(std::string_view name, GLenum stage, std::string_view source) {
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    char info[2048] = {};
-    glGetShaderInfoLog(s, sizeof info, nullptr, info);
     log::error("shader '{}' ({}) does not compile: {}", name,
-               stage == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
+               stage == GL_VERTEX_SHADER ? "vertex" : "fragment", infoLog(s, glGetShaderInfoLog));
     glDeleteShader(s);
     return 0;
   }
@@ -52,9 +58,7 @@ bool GlProgram::build(std::string_view name, std::string_view vertex, std::strin
   GLint ok = 0;
   glGetProgramiv(program_, GL_LINK_STATUS, &ok);
   if (!ok) {
-    char info[2048] = {};
-    glGetProgramInfoLog(program_, sizeof info, nullptr, info);
-    log::error("shader '{}' does not link: {}", name, info);
+    log::error("shader '{}' does not link: {}", name, infoLog(program_, glGetProgramInfoLog));
     glDeleteProgram(program_);
     program_ = 0;
     return false;

@@ -27,7 +27,7 @@ bool SkyPass::init() {
 void SkyPass::draw(const FramePlan& plan, RenderStats& stats) {
   if (!plan.sky) return;
   const SkyPalette& p = plan.palette;
-  // The camera's rotation only: the dome is infinitely far, so it never moves with the eye.
+  // Directions from the eye: the dome is infinitely far and never comes nearer as the eye moves.
   const glm::mat4 inv = glm::inverse(plan.projection * plan.view);
   program_.use();
   glUniformMatrix4fv(invViewProj_, 1, GL_FALSE, glm::value_ptr(inv));

@@ -1,0 +1,241 @@
+// What one frame of a busy run costs the CPU: 200 obstacles, 300 coins, sky, water, fog, the
+// bend, a night light and a HUD-sized UI list on top. Run offscreen:
+//   SDL_VIDEODRIVER=offscreen ./build/render_bench
+// With Mesa's software GL the render figures include the driver's own vertex processing,
+// which a phone's GPU does off the CPU; GALLIUM_NOOP=1 keeps Mesa's GL front end and drops
+// the rasterising, leaving what the game itself costs per frame.
+// Counters: draw calls, triangles and instances of the frame, and heap allocations per frame
+// (zero once the scene is steady).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sky.h"
+#include "engine/render/WaterSurface.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace {
+
+std::atomic<int64_t> gAllocations{0};
+
+}  // namespace
+
+// Counting replacements of the global allocator. GCC pairs the inlined new with the free
+// below and warns, although both ends are ours and match.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace tw {
+namespace {
+
+// A closed flat-shaded prism: enough facets to cost what the game's low-poly models cost.
+MeshPtr prism(int sides, float radius, float height, glm::vec4 color, float jitter = 0) {
+  auto m = std::make_shared<Mesh>();
+  m->name = "prism" + std::to_string(sides);
+  auto rim = [&](int i) {
+    const float a = glm::two_pi<float>() * i / sides;
+    const float r = radius * (1 + jitter * std::sin(i * 2.7f));
+    return glm::vec2(std::cos(a) * r, std::sin(a) * r);
+  };
+  auto tri = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    for (const glm::vec3& p : {a, b, c}) {
+      m->indices.push_back(static_cast<uint32_t>(m->vertices.size()));
+      m->vertices.push_back({p, n, color, {p.x, p.z}});
+    }
+  };
+  for (int i = 0; i < sides; ++i) {
+    const glm::vec2 p = rim(i), q = rim(i + 1);
+    const glm::vec3 b0(p.x, 0, p.y), b1(q.x, 0, q.y), t0(p.x, height, p.y), t1(q.x, height, q.y);
+    tri(b0, t0, t1);
+    tri(b0, t1, b1);
+    tri(glm::vec3(0, height, 0), t1, t0);
+    tri(glm::vec3(0), b0, b1);
+  }
+  m->computeBounds();
+  return m;
+}
+
+void uiList(UiDrawList& ui, const TexturePtr& atlas, const TexturePtr& icons) {
+  // A HUD: panels, bars and a few dozen glyph quads, in the batches a toolkit would make.
+  auto quad = [&](float x, float y, float w, float h, const TexturePtr& t, glm::vec4 clip) {
+    const auto base = static_cast<uint32_t>(ui.vertices.size());
+    ui.vertices.push_back({{x, y}, {0, 0}, glm::vec4(1)});
+    ui.vertices.push_back({{x + w, y}, {1, 0}, glm::vec4(1)});
+    ui.vertices.push_back({{x + w, y + h}, {1, 1}, glm::vec4(1)});
+    ui.vertices.push_back({{x, y + h}, {0, 1}, glm::vec4(1)});
+    const auto first = static_cast<uint32_t>(ui.indices.size());
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ui.indices.push_back(base + i);
+    ui.batches.push_back({t, clip, first, 6});
+  };
+  for (int row = 0; row < 6; ++row) {
+    quad(20, 20 + row * 60.0f, 200, 50, nullptr, {});
+    for (int g = 0; g < 12; ++g) quad(30 + g * 14.0f, 30 + row * 60.0f, 12, 24, atlas, {});
+    quad(230, 20 + row * 60.0f, 48, 48, icons, {0, 0, 540, 900});
+  }
+}
+
+struct BusyRun {
+  Catalog catalog;
+  World world{catalog};
+  std::vector<Transform*> coins;
+  UiDrawList ui;
+
+  explicit BusyRun(bool hd) {
+    world.build([&] {
+      GameObject& cam = world.createObject("Camera");
+      cam.setTag("MainCamera");
+      cam.transform().setPosition({0, 10, -32});
+      cam.transform().lookAt({0, 0, 0});
+      cam.addComponent<Camera>().farClipPlane = 600;
+      world.createObject("Sky").addComponent<Sky>().timeOfDay = 19.2f;
+      world.createObject("Sun").addComponent<Light>();
+      GameObject& torch = world.createObject("NightLight");
+      torch.transform().setPosition({0, 3, 2});
+      Light& l = torch.addComponent<Light>();
+      l.type = LightType::Point;
+      l.range = 20;
+      world.createObject("Water").addComponent<WaterSurface>().waveAmplitude = 10;
+      if (hd) world.createObject("HD").addComponent<PostProcessVolume>();
+    });
+    RenderSettings& rs = RenderSettings::of(world);
+    rs.fog = true;
+    rs.fogDensity = 0.006f;
+    rs.bend = {12, 0};
+
+    const MeshPtr kinds[] = {prism(7, 1.6f, 2.2f, {0.45f, 0.42f, 0.4f, 1}, 0.25f),
+                             prism(12, 0.5f, 5.0f, {0.5f, 0.32f, 0.18f, 1}),
+                             prism(16, 0.8f, 1.6f, {0.6f, 0.35f, 0.15f, 1}),
+                             prism(8, 1.4f, 6.0f, {0.2f, 0.5f, 0.25f, 1}),
+                             prism(4, 3.0f, 1.0f, {0.55f, 0.4f, 0.25f, 1})};
+    const MeshPtr coin = prism(20, 0.6f, 0.15f, {1, 0.82f, 0.2f, 1});
+    auto obstacleMat = std::make_shared<Material>(glm::vec4(1), "Obstacle");
+    auto coinMat = std::make_shared<Material>(glm::vec4(1), "Coin");
+    coinMat->emission = 0.6f;
+    for (int i = 0; i < 200; ++i) {
+      GameObject& o = world.createObject("Obstacle");
+      o.transform().setPosition({(i % 3 - 1) * 6.0f, 0, 10.0f + i * 2.5f});
+      o.addComponent<MeshRenderer>(kinds[i % 5], obstacleMat);
+    }
+    for (int i = 0; i < 300; ++i) {
+      GameObject& o = world.createObject("Coin");
+      o.transform().setPosition({(i % 3 - 1) * 6.0f, 1.5f, 5.0f + i * 1.6f});
+      o.transform().setEulerAngles({90, 0, 0});
+      o.addComponent<MeshRenderer>(coin, coinMat);
+      coins.push_back(&o.transform());
+    }
+    auto atlas = std::make_shared<Texture>();
+    atlas->width = atlas->height = 64;
+    atlas->rgba.assign(64 * 64 * 4, 255);
+    auto icons = std::make_shared<Texture>(*atlas);
+    uiList(ui, atlas, icons);
+  }
+
+  // Coins spin every frame, as in a run: their matrices are rebuilt each frame.
+  void spin() {
+    for (Transform* t : coins) t->rotate({0, 0, 3});
+  }
+};
+
+void reportFrame(benchmark::State& state, const RenderStats& s, int64_t allocations) {
+  state.counters["drawCalls"] = s.drawCalls;
+  state.counters["triangles"] = static_cast<double>(s.triangles);
+  state.counters["instances"] = s.instances;
+  state.counters["allocsPerFrame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// Collecting, culling and batching alone: no GL needed.
+void BM_PlanFrame(benchmark::State& state) {
+  BusyRun run(false);
+  FramePlan plan;
+  uint64_t stamp = 0;
+  plan.build(run.world, {540, 960}, ++stamp);
+  const int64_t before = gAllocations.load();
+  for (auto _ : state) {
+    run.spin();
+    plan.build(run.world, {540, 960}, ++stamp);
+    benchmark::DoNotOptimize(plan.instances.data());
+  }
+  state.counters["instances"] = static_cast<double>(plan.instances.size());
+  state.counters["batches"] = static_cast<double>(plan.opaque.size() + plan.transparent.size());
+  state.counters["allocsPerFrame"] = benchmark::Counter(
+      static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlanFrame)->Unit(benchmark::kMicrosecond);
+
+// Building and submitting the whole frame: the game's CPU cost per frame. The GPU's own work
+// (here a software rasteriser) is left out of the timed part.
+void renderFrames(benchmark::State& state, bool hd) {
+  HeadlessOptions o;
+  o.offscreenGl = true;
+  auto platform = Platform::createHeadless(o);
+  std::unique_ptr<Renderer> renderer = platform->hasGl() ? Renderer::create(*platform) : nullptr;
+  if (!renderer) {
+    state.SkipWithError("no GL ES 3.0 context (set SDL_VIDEODRIVER=offscreen)");
+    return;
+  }
+  BusyRun run(hd);
+  for (int warm = 0; warm < 3; ++warm) {
+    renderer->render(run.world, &run.ui);
+    platform->swapBuffers();
+  }
+  int64_t allocations = 0;
+  for (auto _ : state) {
+    run.spin();
+    const int64_t before = gAllocations.load();
+    const auto t0 = std::chrono::steady_clock::now();
+    renderer->render(run.world, &run.ui);
+    const auto t1 = std::chrono::steady_clock::now();
+    allocations += gAllocations.load() - before;
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    platform->swapBuffers();
+    // The software rasteriser works after the swap; let it finish here, untimed, so the next
+    // frame's submission is not charged for this frame's pixels.
+    glFinish();
+  }
+  reportFrame(state, renderer->stats(), allocations);
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+  renderFrames(state, false);
+}
+void BM_RenderFrameHighDetail(benchmark::State& state) {
+  renderFrames(state, true);
+}
+BENCHMARK(BM_RenderFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrameHighDetail)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tw
+
+BENCHMARK_MAIN();
