@@ -261,13 +261,18 @@ GameObject& buildPause(World& world) {
 }
 
 void buildStartPanel(World& world, Transform& canvas) {
-  Image& shade = UiFactory::image(world, "InGameStartPanel", canvas, kStartPanelShade);
-  shade.getComponent<RectTransform>()->stretch();
-  auto& panel = shade.gameObject().addComponent<InGameStartPanel>();
-  Button& b = shade.gameObject().addComponent<Button>();
+  // Clear but catching every touch: the run shows undimmed until the crawl, when the shade
+  // and the hint come up together.
+  Image& catcher = UiFactory::image(world, "InGameStartPanel", canvas, colors::clear);
+  catcher.getComponent<RectTransform>()->stretch();
+  auto& panel = catcher.gameObject().addComponent<InGameStartPanel>();
+  Button& b = catcher.gameObject().addComponent<Button>();
   b.pressedColor = glm::vec4(1);  // a tap anywhere: no flash of the whole screen
   onClick(b, Ref<InGameStartPanel>(&panel), &InGameStartPanel::onStartPanelClick);
-  GameObject& arrows = group(world, "Arrows", shade.transform());
+  Image& shade = UiFactory::image(world, "Arrows", catcher.transform(), kStartPanelShade);
+  shade.getComponent<RectTransform>()->stretch();
+  shade.raycastTarget = false;
+  GameObject& arrows = shade.gameObject();
   place(icon(world, "SwipeLeft", arrows.transform(), "TurnLeft", {160, 160}).gameObject(), kCentre,
         {-260, -60}, {160, 160});
   place(icon(world, "SwipeRight", arrows.transform(), "TurnRight", {160, 160}).gameObject(),
