@@ -40,9 +40,10 @@ constexpr glm::vec2 kBannerAt{0, -300};
 // Start menu: the name high up, the balance under it, the four play buttons stacked below.
 constexpr glm::vec2 kMenuTitleAt{0, -330};
 constexpr glm::vec2 kMenuCoinsAt{0, -470};
-constexpr float kPlayTopY = 180;
-constexpr float kPlayStep = 190;
-constexpr glm::vec2 kPlaySize{640, 150};
+constexpr float kPlayTopY = -230;
+constexpr float kPlayStep = 170;
+constexpr glm::vec2 kPlaySize{620, 145};
+constexpr glm::vec4 kMenuBand{0.055f, 0.165f, 0.278f, 0.45f};
 
 GameObject& buildFader(World& world) {
   Canvas& canvas = UiFactory::canvas(world, "Fader", kFaderSortOrder);
@@ -120,8 +121,10 @@ GameObject& buildStartMenu(World& world) {
   GameObject& root = screenRoot(world, "StartMenu");
   auto& menu = root.addComponent<StartMenuUI>();
   const Ref<StartMenuUI> self(&menu);
-  Image& sky = blocker(world, root.transform(), colors::lagoon);
-  sky.gameObject().setName("Background");
+  // A band of deep water behind the name and the balance; the harbour shows around it.
+  Image& band = UiFactory::image(world, "Band", root.transform(), kMenuBand);
+  band.getComponent<RectTransform>()->set({0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {0, 380});
+  band.raycastTarget = false;
   Text& title = value(world, "Title", root.transform(), sizes::title + 24, colors::sail);
   title.setText("Tidewright");
   place(title.gameObject(), {0.5f, 1}, kMenuTitleAt, {1000, 160});
