@@ -16,6 +16,7 @@
 #include "game/hud/InGameStartPanel.h"
 #include "game/hud/PauseUI.h"
 #include "game/hud/TrackTitle.h"
+#include "game/menus/ScreenUI.h"
 
 namespace tw::content {
 namespace {
@@ -310,11 +311,12 @@ Transform& addSceneCanvas(World& world) {
 }
 
 void addRunInterface(World& world) {
-  Canvas* canvas = Canvas::firstActive(world);
-  if (!canvas) canvas = &UiFactory::canvas(world, "Canvas");
-  buildStartPanel(world, canvas->transform());
-  buildTrackTitle(world, canvas->transform());
-  world.instantiate(HudUI::kTemplate, &canvas->transform());
+  // The scene's own canvas: a fader passing through the load has one too, and goes.
+  Transform* canvas = screens::firstActiveCanvas(world);
+  if (!canvas) canvas = &addSceneCanvas(world);
+  buildStartPanel(world, *canvas);
+  buildTrackTitle(world, *canvas);
+  world.instantiate(HudUI::kTemplate, canvas);
 }
 
 }  // namespace tw::content

@@ -10,15 +10,13 @@
 namespace tw::test {
 namespace {
 
-// A run scene with its interface: title, start panel, HUD and pause panel.
+// A run scene with its interface: title, start panel, HUD and pause panel, on a canvas of its
+// own as the run scenes have it.
 class HudUITest : public ScreenWorld {
  protected:
   HudUITest() {
     for (const char* scene : {"Run", "Main GamePlaySeaTornado BIRD"})
-      catalog.addScene(scene, [](World& w) {
-        content::addSceneCanvas(w);
-        content::addRunInterface(w);
-      });
+      catalog.addScene(scene, [](World& w) { content::addRunInterface(w); });
   }
   HudUI& run(const char* scene = "Run") {
     world.loadSceneNow(scene);
@@ -125,6 +123,13 @@ TEST_F(HudUITest, WhileAFadeStillCoversTheRunTheBackKeyNeitherPausesNorCrawls) {
   EXPECT_EQ(world.time().timeScale, 1) << "no crawl under the fade";
   seconds(1);
   EXPECT_FLOAT_EQ(world.time().timeScale, 0.01f) << "the crawl once the run is uncovered";
+}
+
+TEST_F(HudUITest, ARunLoadedUnderTheFaderKeepsItsInterfaceWhenTheFaderGoes) {
+  Fader::FadeIn(world, [&] { world.loadScene("Run"); });
+  while (Fader::instance && world.time().time < 10) frames();
+  ASSERT_NE(HudUI::instance.get(), nullptr);
+  EXPECT_EQ(shown(), std::vector<std::string>{"HudUI"});
 }
 
 TEST_F(HudUITest, TheDoveSceneHidesItsElements) {
