@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menus/Fader.h"
+#include "game/menus/LoadUIObject.h"
 #include "game/menus/MessagePanel.h"
 #include "game/menus/PopUpUI.h"
 
@@ -60,6 +61,18 @@ TEST_F(ScreensTest, WithoutACanvasTheScreenStaysAtTheRootAndAnUnknownTemplateGiv
   world.destroy(p->gameObject());
   frames();
   EXPECT_EQ(screens::show<PopUpUI>(world, PopUpUI::instance, "Prefabs/Nowhere"), nullptr);
+}
+
+TEST_F(ScreensTest, ASceneCanPlaceANamedScreenWithoutMakingItTheLiveOne) {
+  world.build([&] {
+    world.createObject("Loader").addComponent<LoadUIObject>().uiObject = "PopUp";
+    world.createObject("Nothing").addComponent<LoadUIObject>();
+  });
+  frames(2);
+  EXPECT_EQ(shown(), std::vector<std::string>{"PopUpUI"});
+  EXPECT_EQ(world.findObjectOfType<PopUpUI>()->transform().parent(),
+            &world.find("Canvas")->transform());
+  EXPECT_EQ(PopUpUI::live(), nullptr);
 }
 
 TEST_F(ScreensTest, PopUpWithoutAnActionOffersOnlyOkAndKeepsItsOwnText) {
