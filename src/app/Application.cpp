@@ -9,6 +9,7 @@
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
+#include "game/ship/AutoPlayer.h"
 
 namespace tw {
 namespace {
@@ -58,6 +59,7 @@ int runScript(Game& game, const std::string& script) {
 int run(const CommandLine& cl) {
   if (cl.game.headless) log::setConsoleLevel(log::Level::Warn);
   Game game(cl.game);
+  AutoPlayer::active = cl.autoplay;
   if (!game.ok()) {
     std::cerr << "tidewright: cannot open a window with OpenGL ES 3.0 here; "
                  "--headless runs without one\n";

@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ship/AutoPlayer.h"
 
 namespace tw {
 namespace {
@@ -134,7 +135,12 @@ ScriptDriver::Outcome ScriptDriver::execute(std::string_view raw) {
   } else if (cmd == "prefs") {
     commandPrefs(arg);
   } else if (cmd == "autoplay") {
-    throw ScriptError{"autoplay is not available in this build"};
+    if (arg == "on")
+      AutoPlayer::active = true;
+    else if (arg == "off")
+      AutoPlayer::active = false;
+    else
+      throw ScriptError{"autoplay needs on or off"};
   } else {
     throw ScriptError{"unknown command '" + std::string(cmd) + "'"};
   }

@@ -7,8 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/damage/HealthBar.h"
+#include "game/hud/HudUI.h"
 #include "game/menus/ScreenUI.h"
+#include "game/pickups/PowerupandCoins.h"
 #include "game/session/Global.h"
+#include "game/ship/AutoPlayer.h"
+#include "game/ship/ShipMovement.h"
+#include "game/track/EnvironmentGenerator.h"
 
 namespace tw {
 namespace {
@@ -31,6 +37,71 @@ json tagsJson(const World& world) {
   return out;
 }
 
+json hudJson() {
+  json h;
+  h["health"] = HudUI::health;
+  h["maxHealth"] = HudUI::maxHealth;
+  h["score"] = HudUI::score;
+  h["coins"] = HudUI::coins;
+  h["distance"] = HudUI::distance;
+  h["weaponCount"] = HudUI::weaponCount;
+  h["powerCount"] = HudUI::powerCount;
+  h["powerSliderValue"] = HudUI::powerSliderValue;
+  h["spPowerCount"] = HudUI::spPowerCount;
+  h["selectedPowerBarValue"] = HudUI::selectedPowerBarValue;
+  h["torchCount"] = HudUI::torchCount;
+  h["currentDamage"] = HudUI::currentDamage;
+  h["needleSpeed"] = HudUI::needleSpeed;
+  return h;
+}
+
+json healthJson(const HealthBar& hb) {
+  json h;
+  h["points"] = HealthBar::health;
+  h["max"] = hb.maxHealth;
+  h["isDead"] = hb.isDead;
+  h["sunk"] = hb.sunk();
+  h["shield"] = hb.IsTrigger;
+  return h;
+}
+
+json boatJson(const ShipMovement& ship) {
+  const glm::vec3 p = ship.transform().position();
+  json b;
+  b["x"] = p.x;
+  b["y"] = p.y;
+  b["z"] = p.z;
+  b["speed"] = ship.speed;
+  b["speedFactor"] = ship.speedFactor;
+  b["distance"] = ship.distance;
+  b["jump"] = ship.isJumpStatus;
+  b["moveToPoint"] = ship.moveToPoint;
+  b["expert"] = ship.expert;
+  b["autoplay"] = AutoPlayer::active;
+  if (const PowerupandCoins* p2 = ship.getComponent<PowerupandCoins>()) {
+    b["score"] = p2->score;
+    b["coins"] = p2->coin;
+    b["multiplier"] = p2->multiplier;
+    b["magnet"] = p2->magnet1;
+    b["shield"] = p2->shield;
+    b["power"] = p2->power;
+  }
+  return b;
+}
+
+json environmentJson(const EnvironmentGenerator& g) {
+  json e;
+  e["current"] = environmentName(g.currentEnvironment);
+  e["next"] = environmentName(g.nextEnvironment);
+  e["spawnerIndex"] = g.spawnerIndex;
+  e["spawnerCounter"] = g.spawnerCounter;
+  e["patchCounter"] = g.patchCounter;
+  e["isSeaThenWawe"] = EnvironmentGenerator::isSeaThenWawe;
+  e["enabled"] = g.enabled();
+  e["liveObjects"] = g.world().objectCount();
+  return e;
+}
+
 }  // namespace
 
 json dumpState(Game& game) {
@@ -47,11 +118,14 @@ json dumpState(Game& game) {
   j["gameMode"] = session
                       ? json(Global::gameMode == Global::GameModes::Expert ? "Expert" : "Novice")
                       : json(nullptr);
-  j["isPlay"] = nullptr;
-  j["health"] = nullptr;
-  j["hud"] = nullptr;
-  j["boat"] = nullptr;
-  j["environment"] = nullptr;
+  const ShipMovement* ship = ShipMovement::instance.get();
+  const HealthBar* health = HealthBar::instance.get();
+  const EnvironmentGenerator* gen = EnvironmentGenerator::instance.get();
+  j["isPlay"] = ship ? json(ShipMovement::isPlay) : json(nullptr);
+  j["health"] = health ? healthJson(*health) : json(nullptr);
+  j["hud"] = ship ? hudJson() : json(nullptr);
+  j["boat"] = ship ? boatJson(*ship) : json(nullptr);
+  j["environment"] = gen ? environmentJson(*gen) : json(nullptr);
   json screens = json::array();
   for (const ScreenBase* s : screens::onShow(world)) screens.push_back(s->screenName());
   j["screens"] = std::move(screens);

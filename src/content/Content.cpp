@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/gallery/GalleryScene.h"
+#include "content/levels/LevelScenes.h"
+#include "content/run/RunScene.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UiTemplates.h"
 
@@ -9,9 +11,11 @@ namespace tw::content {
 void registerAll(Catalog& catalog) {
   registerSessionScenes(catalog);
   registerGallery(catalog);
+  registerRunScene(catalog);
   registerMenuTemplates(catalog);
   registerRunTemplates(catalog);
   registerEndTemplates(catalog);
+  registerLevelScenes(catalog);
 }
 
 }  // namespace tw::content

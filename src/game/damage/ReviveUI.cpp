@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-// RUNLINK #include "game/damage/HealthBar.h"
+#include "game/damage/HealthBar.h"
 #include "game/audio/SoundController.h"
 #include "game/menus/PopUpUI.h"
 #include "game/session/Global.h"
@@ -116,7 +116,7 @@ Task ReviveUI::Revive(float wait) {
   World& w = world();
   const double startedAt = w.time().realtimeSinceStartup;
   while (w.time().realtimeSinceStartup - startedAt < wait) co_await nextFrame();
-  // RUNLINK if (HealthBar* hb = HealthBar::instance.get()) hb->Revive();
+  if (HealthBar* hb = HealthBar::instance.get()) hb->Revive();
   if (PrefStore* s = Global::store()) s->setInt(keys::reviveCoinMultiplayer, storedFactor() + 1);
   if (ReviveUI* screen = self.get()) w.destroy(screen->gameObject());
 }
@@ -124,7 +124,7 @@ Task ReviveUI::Revive(float wait) {
 void ReviveUI::OnBackPressed() {
   if (pauseTimer) return;
   SoundController::ButtonClick();
-  // RUNLINK if (HealthBar* hb = HealthBar::instance.get()) hb->GameOver();
+  if (HealthBar* hb = HealthBar::instance.get()) hb->GameOver();
   world().destroy(gameObject());
 }
 

@@ -19,7 +19,7 @@
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
-// RUNLINK #include "game/ship/ShipMovement.h"
+#include "game/ship/ShipMovement.h"
 
 namespace tw {
 
@@ -137,7 +137,7 @@ void HudUI::awake() {
 
 void HudUI::start() {
   animalCapturedCount = 0;
-  // RUNLINK ShipMovement::isPlay = true;
+  ShipMovement::isPlay = true;
   instance = Ref<HudUI>(this);
   SoundController::PlaySound("River");
   if (Transform* parent = transform().parent())
@@ -263,7 +263,7 @@ void HudUI::useTorch() {
   if (_torchCount <= 0) return;
   torchCount -= 1;
   setActive(torchBg, false);
-  // RUNLINK if (ShipMovement* ship = ShipMovement::instance.get()) ship->EnableNightLights();
+  if (ShipMovement* ship = ShipMovement::instance.get()) ship->EnableNightLights();
 }
 
 void HudUI::OnBackPressed() {

@@ -6,6 +6,7 @@
 #include "game/menus/Fader.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/ship/ShipMovement.h"
 
 namespace tw {
 
@@ -52,9 +53,11 @@ void PauseUI::OnButtonPressed(const std::string& button) {
 }
 
 void PauseUI::goHome() {
-  // The fade runs on game time, which the pause has stopped.
+  // The fade runs on game time, which the pause has stopped; the run itself stays still under
+  // the cover, so what is credited is what the player saw when they chose to leave.
   World& w = world();
   w.time().timeScale = 1;
+  ShipMovement::isPlay = false;
   const Ref<PauseUI> self(this);
   Fader::FadeToScene(w, std::string(scenes::menu), nullptr, [&w, self] {
     Global::coins += HudUI::coins;

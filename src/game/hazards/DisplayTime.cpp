@@ -1,0 +1,11 @@
+#include "game/hazards/DisplayTime.h"
+
+#include "game/hud/HudUI.h"
+
+namespace tw {
+
+void DisplayTime::awake() {
+  HudUI::score = 0;
+}
+
+}  // namespace tw

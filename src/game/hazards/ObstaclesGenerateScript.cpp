@@ -1,0 +1,11 @@
+#include "game/hazards/ObstaclesGenerateScript.h"
+
+#include "game/hazards/LevelComponent.h"
+
+namespace tw {
+
+void ObstaclesGenerateScript::awake() {
+  LevelComponent::setLevelFrameRate(world());
+}
+
+}  // namespace tw

@@ -1,0 +1,25 @@
+#pragma once
+// A blocking volume: while a barrel or rock touches it the boat controller stands still, and
+// it comes back a second after the last touch.
+#include "engine/core/Component.h"
+
+namespace tw {
+
+class ShipMovement;
+
+class obscollide : public Behaviour<obscollide> {
+ public:
+  static constexpr float kHoldSeconds = 1;
+
+  Ref<ShipMovement> ship;  // template
+  Ref<GameObject> boat;    // template, unused
+
+  void onTriggerStay(Collider& other) override;
+  bool isRunning() const { return running; }
+
+ private:
+  Task Back();
+  bool running = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,176 @@
+#include "game/ship/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/StaticRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "game/damage/DamageTable.h"
+#include "game/damage/HealthBar.h"
+#include "game/ship/ShipMovement.h"
+
+namespace tw {
+
+bool AutoPlayer::active = false;
+
+namespace {
+
+const bool registered = registerStaticReset([] { AutoPlayer::active = false; });
+
+constexpr float kLaneX[AutoPlayer::kLanes] = {-6, 0, 6};
+constexpr float kLookSeconds = 2.5f;   // how far ahead the player looks
+constexpr float kDodgeSeconds = 1.1f;  // a hazard this close in the lane makes it move
+constexpr float kSafeSeconds = 0.55f;  // a lane to move into must stay clear this long
+constexpr float kJumpSeconds = 0.12f;  // last moment to jump a hazard that cannot be dodged
+constexpr float kGreedSeconds = 1.4f;  // moving for coins needs this much clear water
+constexpr float kSideMargin = 0.6f;    // extra width kept from hazards beside the boat
+constexpr float kCoinValue = 1;
+constexpr float kPowerUpValue = 4;
+constexpr float kFirstAidValue = 6;
+
+float pickupValue(std::string_view tag) {
+  if (tag == "Coin") return kCoinValue;
+  if (tag == "Magnet" || tag == "Shield" || tag == "Multiplier") return kPowerUpValue;
+  if (tag == "Health")
+    return HealthBar::instance && HealthBar::health < HealthBar::instance->maxHealth
+               ? kFirstAidValue
+               : 0;
+  return 0;
+}
+
+}  // namespace
+
+void AutoPlayer::update() {
+  (void)registered;
+  if (swipeFrame_ >= 0) {
+    continueSwipe();
+    return;
+  }
+  // The start panel holds the run at a crawl until someone taps it; this player taps too.
+  const float scale = world().time().timeScale;
+  if (active && scale > 0 && scale < 1) {
+    startSwipe(Move::Tap);
+    return;
+  }
+  const ShipMovement* ship = ShipMovement::instance.get();
+  if (!active || !ship || !ship->isActiveAndEnabled() || !ShipMovement::isPlay) return;
+  look(*ship);
+  if (const Move m = decide(*ship); m != Move::None) startSwipe(m);
+}
+
+void AutoPlayer::look(const ShipMovement& ship) {
+  lanes_ = {};
+  const Collider* hull = ship.getComponent<BoxCollider>();
+  const Bounds boat = hull ? hull->worldBounds()
+                           : Bounds{ship.transform().position() - glm::vec3(1.2f, 1, 2),
+                                    ship.transform().position() + glm::vec3(1.2f, 1, 2)};
+  const float halfWidth = boat.extents().x + kSideMargin;
+  const float speed = std::max(ship.speed * ship.speedFactor, 1.0f);
+  const float horizon = boat.max.z + speed * kLookSeconds;
+  const bool shielded = HealthBar::instance && HealthBar::instance->IsTrigger;
+  struct Pickup {
+    int lane;
+    float seconds;
+    float value;
+  };
+  std::vector<Pickup> pickups;
+  for (const auto& o : world().objects()) {
+    if (!o->activeInHierarchy() || o->isDestroying() || o->tag() == "Untagged") continue;
+    const float value = pickupValue(o->tag());
+    const DamageRow* row = value > 0 ? nullptr : DamageTable::find(o->tag(), false);
+    if (value <= 0 && (!row || shielded)) continue;
+    const Collider* c = o->getComponent<Collider>();
+    if (!c || !c->enabled()) continue;
+    const Bounds b = c->worldBounds();
+    if (b.max.z < boat.min.z || b.min.z > horizon) continue;
+    const float seconds = (b.min.z - boat.max.z) / speed;
+    for (int l = 0; l < kLanes; ++l) {
+      if (b.max.x < kLaneX[l] - halfWidth || b.min.x > kLaneX[l] + halfWidth) continue;
+      if (value > 0)
+        pickups.push_back({l, seconds, value});
+      else
+        lanes_[static_cast<size_t>(l)].hazardSeconds =
+            std::min(lanes_[static_cast<size_t>(l)].hazardSeconds, seconds);
+    }
+  }
+  for (const Pickup& p : pickups) {
+    LaneView& v = lanes_[static_cast<size_t>(p.lane)];
+    if (p.seconds < v.hazardSeconds) v.value += p.value;
+  }
+}
+
+int AutoPlayer::bestNeighbour(int lane) const {
+  int best = -1;
+  for (int n : {lane - 1, lane + 1}) {
+    if (n < 0 || n >= kLanes) continue;
+    const LaneView& v = lanes_[static_cast<size_t>(n)];
+    if (v.hazardSeconds < kSafeSeconds) continue;
+    if (best < 0 || v.hazardSeconds > lanes_[static_cast<size_t>(best)].hazardSeconds ||
+        (v.hazardSeconds == lanes_[static_cast<size_t>(best)].hazardSeconds &&
+         v.value > lanes_[static_cast<size_t>(best)].value))
+      best = n;
+  }
+  return best;
+}
+
+AutoPlayer::Move AutoPlayer::decide(const ShipMovement& ship) const {
+  if (ship.isJumpStatus != "no") return Move::None;
+  const float x = ship.transform().position().x;
+  // Let a lane change finish before the next one: the boat is mid-way between lanes.
+  if (std::abs(x - ship.moveToPoint) > 0.5f) return Move::None;
+  const int lane = std::clamp(static_cast<int>(std::lround((ship.moveToPoint + 6) / 6)), 0, 2);
+  const LaneView& here = lanes_[static_cast<size_t>(lane)];
+  const auto toward = [&](int target) { return target < lane ? Move::Left : Move::Right; };
+
+  if (here.hazardSeconds < kDodgeSeconds) {
+    const int n = bestNeighbour(lane);
+    if (n >= 0 && lanes_[static_cast<size_t>(n)].hazardSeconds > here.hazardSeconds)
+      return toward(n);
+    if (here.hazardSeconds < kJumpSeconds && !ship.up) return Move::Jump;
+    return Move::None;
+  }
+  // Clear water ahead: go for the richer lane next door if it stays clear long enough.
+  float bestValue = here.value;
+  int target = lane;
+  for (int n : {lane - 1, lane + 1}) {
+    if (n < 0 || n >= kLanes) continue;
+    const LaneView& v = lanes_[static_cast<size_t>(n)];
+    if (v.hazardSeconds >= kGreedSeconds && v.value > bestValue) {
+      bestValue = v.value;
+      target = n;
+    }
+  }
+  return target == lane ? Move::None : toward(target);
+}
+
+void AutoPlayer::startSwipe(Move move) {
+  // Window pixels grow downwards, so an upward swipe has a negative y.
+  swipeDir_ = move == Move::Left    ? glm::vec2(-1, 0)
+              : move == Move::Right ? glm::vec2(1, 0)
+              : move == Move::Tap   ? glm::vec2(0, 0)
+                                    : glm::vec2(0, -1);
+  swipeFrame_ = 0;
+  continueSwipe();
+}
+
+void AutoPlayer::continueSwipe() {
+  Input* in = Input::of(world());
+  if (!in) {
+    swipeFrame_ = -1;
+    return;
+  }
+  // Down, move half way, up at the full length: one event per frame, as a finger gives them.
+  const glm::vec2 centre = in->screenSize() * 0.5f;
+  InputEvent e;
+  e.type = swipeFrame_ == 0   ? InputEvent::Type::PointerDown
+           : swipeFrame_ == 1 ? InputEvent::Type::PointerMove
+                              : InputEvent::Type::PointerUp;
+  e.position = centre + swipeDir_ * (kSwipePixels * 0.5f * static_cast<float>(swipeFrame_));
+  in->push(e);
+  swipeFrame_ = swipeFrame_ >= 2 ? -1 : swipeFrame_ + 1;
+}
+
+}  // namespace tw

@@ -1,0 +1,48 @@
+#pragma once
+// The built-in player for demos and soak runs. It looks at what lies ahead in each lane and
+// steers, jumps and collects through the very swipes a person makes: it pushes pointer
+// events into the input, so the boat cannot tell it from a finger.
+#include <array>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+namespace tw {
+
+class ShipMovement;
+
+class AutoPlayer : public Behaviour<AutoPlayer> {
+ public:
+  // Switched by --autoplay and the driver's "autoplay on|off".
+  static bool active;
+
+  static constexpr int kLanes = 3;
+  static constexpr float kSwipePixels = 120;
+
+  // What one lane holds ahead of the boat.
+  struct LaneView {
+    float hazardSeconds = 1e9f;  // until the boat's bow meets the nearest hazard
+    float value = 0;             // coins and power-ups before that hazard
+  };
+
+  void update() override;
+
+  // The lanes as the player saw them last frame (for the dump and tests).
+  const std::array<LaneView, kLanes>& lanes() const { return lanes_; }
+
+ private:
+  enum class Move { None, Left, Right, Jump, Tap };
+
+  void look(const ShipMovement& ship);
+  Move decide(const ShipMovement& ship) const;
+  int bestNeighbour(int lane) const;
+  void startSwipe(Move move);
+  void continueSwipe();
+
+  std::array<LaneView, kLanes> lanes_{};
+  int swipeFrame_ = -1;  // -1: no swipe under way
+  glm::vec2 swipeDir_{0};
+};
+
+}  // namespace tw

@@ -1,0 +1,65 @@
+// A minute of the built-in player on "Main GamePlay", driven through the automation script as
+// a player's session would be.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+
+namespace tw {
+namespace {
+
+using nlohmann::json;
+
+// Seed 2 starts at sea and reaches a cave within the minute.
+constexpr const char* kSeed = "2";
+
+std::string minuteOfAutoplay() {
+  std::string s = "scene Main GamePlay\nautoplay on\n";
+  for (int i = 0; i < 60; ++i) s += "seconds 1\ndump\n";
+  return s;
+}
+
+test::RunResult sail(const char* seed) {
+  test::TempDir dir;
+  return test::runGame({"--seed", seed, "--data-dir", dir.path().string()}, minuteOfAutoplay());
+}
+
+TEST(RunFlowTest, AutoplayMinuteCrossesEnvironmentsAndReplaysExactly) {
+  const test::RunResult a = sail(kSeed);
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  ASSERT_EQ(a.dumps.size(), 60u);
+
+  std::set<std::string> environments;
+  for (const std::string& line : a.dumps)
+    environments.insert(json::parse(line)["environment"]["current"].get<std::string>());
+  EXPECT_GE(environments.size(), 2u) << "the run stayed in one environment";
+
+  const json first = json::parse(a.dumps.front());
+  const json last = json::parse(a.dumps.back());
+  EXPECT_EQ(last["scene"], "Main GamePlay");
+  EXPECT_TRUE(last["isPlay"].get<bool>());
+  EXPECT_GT(last["boat"]["z"].get<double>(), first["boat"]["z"].get<double>() + 2000);
+  EXPECT_GT(last["hud"]["distance"].get<int>(), 250);
+  EXPECT_GT(last["hud"]["score"].get<int>(), first["hud"]["score"].get<int>());
+  EXPECT_GT(last["hud"]["coins"].get<int>(), 0);
+  // The run plus its interface: the HUD, pause panel, start panel and title are UI objects too.
+  EXPECT_LT(last["environment"]["liveObjects"].get<int>(), 550);
+
+  const test::RunResult b = sail(kSeed);
+  ASSERT_EQ(b.exitCode, 0) << b.err;
+  ASSERT_FALSE(b.dumps.empty());
+  EXPECT_EQ(std::hash<std::string>{}(a.dumps.back()), std::hash<std::string>{}(b.dumps.back()))
+      << "same seed, same script: the run must replay frame for frame";
+
+  const test::RunResult other = sail("3");
+  ASSERT_FALSE(other.dumps.empty());
+  EXPECT_NE(json::parse(other.dumps.back())["boat"], last["boat"]) << "the seed changes the run";
+}
+
+}  // namespace
+}  // namespace tw
