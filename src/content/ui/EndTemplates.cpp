@@ -18,7 +18,7 @@ using namespace ui;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1};
-constexpr glm::vec2 kCardSize{900, 1260};
+constexpr glm::vec2 kCardSize{900, 1100};
 constexpr glm::vec2 kWideButton{640, 140};
 constexpr float kRowStep = 96;
 

@@ -81,6 +81,9 @@ Text& value(World& world, const std::string& name, Transform& parent, int fontSi
   t.wrap = false;
   t.raycastTarget = false;
   t.bold = fontSize >= sizes::heading;
+  // Long titles and Spanish words shrink to their box rather than run off the screen.
+  t.bestFit = true;
+  t.minSize = fontSize / 2;
   return t;
 }
 
