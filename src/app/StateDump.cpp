@@ -10,9 +10,7 @@
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
 #include "game/menus/ScreenUI.h"
-#include "game/pickups/PowerupandCoins.h"
 #include "game/session/Global.h"
-#include "game/ship/AutoPlayer.h"
 #include "game/ship/ShipMovement.h"
 #include "game/track/EnvironmentGenerator.h"
 
@@ -55,51 +53,14 @@ json hudJson() {
   return h;
 }
 
-json healthJson(const HealthBar& hb) {
-  json h;
-  h["points"] = HealthBar::health;
-  h["max"] = hb.maxHealth;
-  h["isDead"] = hb.isDead;
-  h["sunk"] = hb.sunk();
-  h["shield"] = hb.IsTrigger;
-  return h;
-}
-
 json boatJson(const ShipMovement& ship) {
   const glm::vec3 p = ship.transform().position();
-  json b;
-  b["x"] = p.x;
-  b["y"] = p.y;
-  b["z"] = p.z;
-  b["speed"] = ship.speed;
-  b["speedFactor"] = ship.speedFactor;
-  b["distance"] = ship.distance;
-  b["jump"] = ship.isJumpStatus;
-  b["moveToPoint"] = ship.moveToPoint;
-  b["expert"] = ship.expert;
-  b["autoplay"] = AutoPlayer::active;
-  if (const PowerupandCoins* p2 = ship.getComponent<PowerupandCoins>()) {
-    b["score"] = p2->score;
-    b["coins"] = p2->coin;
-    b["multiplier"] = p2->multiplier;
-    b["magnet"] = p2->magnet1;
-    b["shield"] = p2->shield;
-    b["power"] = p2->power;
-  }
-  return b;
-}
-
-json environmentJson(const EnvironmentGenerator& g) {
-  json e;
-  e["current"] = environmentName(g.currentEnvironment);
-  e["next"] = environmentName(g.nextEnvironment);
-  e["spawnerIndex"] = g.spawnerIndex;
-  e["spawnerCounter"] = g.spawnerCounter;
-  e["patchCounter"] = g.patchCounter;
-  e["isSeaThenWawe"] = EnvironmentGenerator::isSeaThenWawe;
-  e["enabled"] = g.enabled();
-  e["liveObjects"] = g.world().objectCount();
-  return e;
+  return {{"x", p.x},
+          {"y", p.y},
+          {"z", p.z},
+          {"speed", ship.speed},
+          {"speedFactor", ship.speedFactor},
+          {"isJumpStatus", ship.isJumpStatus}};
 }
 
 }  // namespace
@@ -122,10 +83,10 @@ json dumpState(Game& game) {
   const HealthBar* health = HealthBar::instance.get();
   const EnvironmentGenerator* gen = EnvironmentGenerator::instance.get();
   j["isPlay"] = ship ? json(ShipMovement::isPlay) : json(nullptr);
-  j["health"] = health ? healthJson(*health) : json(nullptr);
+  j["health"] = health ? json(HealthBar::health) : json(nullptr);
   j["hud"] = ship ? hudJson() : json(nullptr);
   j["boat"] = ship ? boatJson(*ship) : json(nullptr);
-  j["environment"] = gen ? environmentJson(*gen) : json(nullptr);
+  j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
   json screens = json::array();
   for (const ScreenBase* s : screens::onShow(world)) screens.push_back(s->screenName());
   j["screens"] = std::move(screens);

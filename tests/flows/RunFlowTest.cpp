@@ -36,7 +36,7 @@ TEST(RunFlowTest, AutoplayMinuteCrossesEnvironmentsAndReplaysExactly) {
 
   std::set<std::string> environments;
   for (const std::string& line : a.dumps)
-    environments.insert(json::parse(line)["environment"]["current"].get<std::string>());
+    environments.insert(json::parse(line)["environment"].get<std::string>());
   EXPECT_GE(environments.size(), 2u) << "the run stayed in one environment";
 
   const json first = json::parse(a.dumps.front());
@@ -47,8 +47,9 @@ TEST(RunFlowTest, AutoplayMinuteCrossesEnvironmentsAndReplaysExactly) {
   EXPECT_GT(last["hud"]["distance"].get<int>(), 250);
   EXPECT_GT(last["hud"]["score"].get<int>(), first["hud"]["score"].get<int>());
   EXPECT_GT(last["hud"]["coins"].get<int>(), 0);
-  // The run plus its interface: the HUD, pause panel, start panel and title are UI objects too.
-  EXPECT_LT(last["environment"]["liveObjects"].get<int>(), 550);
+  int tagged = 0;
+  for (const auto& [tag, n] : last["tags"].items()) tagged += n.get<int>();
+  EXPECT_LT(tagged, 400) << "passed objects are cleaned away";
 
   const test::RunResult b = sail(kSeed);
   ASSERT_EQ(b.exitCode, 0) << b.err;
