@@ -49,11 +49,14 @@ void buildHarbour(World& world) {
   world.createObject("Water").addComponent<WaterSurface>();
   const PrefStore* store = Global::store();
   const int ship = store ? StoredKeys::getInt(*store, keys::shipSelected) : 0;
+  // A damaged choice shows the first boat rather than the missing-model block.
+  std::string model = "Boat" + std::to_string(ship);
+  if (!models::exists(model)) model = "Boat0";
   auto material = std::make_shared<Material>(glm::vec4(1), "Menu");
   GameObject& boat = world.createObject("Boat");
   boat.transform().setPosition(kMenuBoat);
   boat.transform().setEulerAngles(kMenuBoatTurn);
-  boat.addComponent<MeshRenderer>(models::get("Boat" + std::to_string(ship)), material);
+  boat.addComponent<MeshRenderer>(models::get(model), material);
   world.createObject("Noah", &boat.transform())
       .addComponent<MeshRenderer>(models::get("Noah"), material);
 }

@@ -132,6 +132,17 @@ TEST_F(HudUITest, ARunLoadedUnderTheFaderKeepsItsInterfaceWhenTheFaderGoes) {
   EXPECT_EQ(shown(), std::vector<std::string>{"HudUI"});
 }
 
+TEST_F(HudUITest, WithoutAPanelInTheScenePauseBringsItsOwnAndRemovesItOnContinue) {
+  PauseUI::PauseRun(world, nullptr);
+  frames();
+  ASSERT_NE(PauseUI::live(), nullptr);
+  EXPECT_EQ(PauseUI::live()->gameObject().name(), "Pause(Clone)");
+  EXPECT_EQ(world.time().timeScale, 0);
+  EXPECT_TRUE(press("Continue"));
+  EXPECT_EQ(world.time().timeScale, 1);
+  EXPECT_EQ(world.findObjectOfType<PauseUI>(true), nullptr) << "the copy is destroyed, not hidden";
+}
+
 TEST_F(HudUITest, TheDoveSceneHidesItsElements) {
   HudUI& hud = run("Main GamePlaySeaTornado BIRD");
   ASSERT_FALSE(hud.HideUIElements.empty());
