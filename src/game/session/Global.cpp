@@ -9,6 +9,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Texts.h"
+#include "game/hud/HudUI.h"
+#include "game/hud/PauseUI.h"
+#include "game/menus/Fader.h"
+#include "game/menus/PopUpUI.h"
 #include "game/session/StoredKeys.h"
 
 namespace tw {
@@ -136,6 +140,18 @@ void Global::onBackKey() {
     backObjects.back()->sendMessage("OnBackPressed");
     return;
   }
+  // While a fade covers the screen nothing under it can be reached: a pause now would freeze
+  // the fade (it runs on game time) over a pause panel no touch could get to.
+  if (Fader::live()) return;
+  if (HudUI* hud = HudUI::instance.get()) {
+    // The session outlives every run scene: the panel is the run's own unless one was set here.
+    GameObject* panel = pausePanel ? pausePanel.get() : hud->pausePanel.get();
+    PauseUI::PauseRun(world(), panel);
+    return;
+  }
+  World& w = world();
+  if (PopUpUI* p = PopUpUI::ShowUI(w))
+    p->SetData(Texts::get("popup.exitQuestion"), [&w] { w.requestQuit(); });
 }
 
 }  // namespace tw
