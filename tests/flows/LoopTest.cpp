@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopFlow.h"
+#include "engine/input/Input.h"
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
 #include "game/pickups/PowerupandCoins.h"
@@ -125,6 +126,25 @@ TEST_F(LoopTest, PauseThenHomeCreditsTheRunsCoins) {
   EXPECT_EQ(s["scene"], "Menu");
   EXPECT_EQ(s["coins"], total);
   EXPECT_EQ(s["prefs"]["coins"], total);
+}
+
+TEST_F(LoopTest, LosingFocusPausesALiveRunOnly) {
+  InputEvent lost;
+  lost.type = InputEvent::Type::FocusLost;
+  game->input().push(lost);
+  json s = run("frames 1");
+  EXPECT_EQ(s["timeScale"], 1.0) << "the menu has nothing to pause";
+  sail();
+  game->input().push(lost);
+  s = run("frames 1");
+  EXPECT_EQ(s["timeScale"], 0.0);
+  EXPECT_EQ(s["screens"].back(), "PauseUI");
+  run("press Continue");
+  s = wreck();
+  ASSERT_EQ(s["screens"].back(), "ReviveUI");
+  game->input().push(lost);
+  s = run("frames 1");
+  EXPECT_EQ(s["screens"].back(), "ReviveUI") << "a screen on top waits as it is";
 }
 
 TEST_F(LoopTest, TheBackKeyReachesTheScreenOnTopAndOutsideARunOffersToQuit) {

@@ -9,6 +9,7 @@
 
 namespace tw {
 
+class HudUI;
 class PrefStore;
 
 class Global : public Behaviour<Global> {
@@ -64,6 +65,8 @@ class Global : public Behaviour<Global> {
  private:
   static int storedLevel(std::string_view key);
   void onBackKey();
+  void onFocusLost();
+  void pauseRun(HudUI& hud);
 };
 
 }  // namespace tw
