@@ -18,6 +18,10 @@
 namespace tw {
 namespace {
 
+// The splash hands over to the menu within a fraction of a second; this only bounds a launch
+// whose first scene never moves on.
+constexpr int kLaunchFrameLimit = 600;
+
 std::unique_ptr<Platform> makePlatform(const GameOptions& o) {
   if (!o.headless) {
     DesktopOptions d;
@@ -71,7 +75,8 @@ Game::~Game() {
 void Game::launch() {
   world_->loadSceneNow(content::kLaunchScene);
   // The launch scene moves on by itself in its first frames; give it a bounded number.
-  for (int i = 0; i < 10 && world_->activeScene() == content::kLaunchScene; ++i) frame();
+  for (int i = 0; i < kLaunchFrameLimit && world_->activeScene() == content::kLaunchScene; ++i)
+    frame();
 }
 
 void Game::frame() {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
+#include "game/menus/ScreenUI.h"
 #include "game/session/Global.h"
 #include "game/ship/ShipMovement.h"
 #include "game/track/EnvironmentGenerator.h"
@@ -86,7 +87,9 @@ json dumpState(Game& game) {
   j["hud"] = ship ? hudJson() : json(nullptr);
   j["boat"] = ship ? boatJson(*ship) : json(nullptr);
   j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
-  j["screens"] = nullptr;
+  json screens = json::array();
+  for (const ScreenBase* s : screens::onShow(world)) screens.push_back(s->screenName());
+  j["screens"] = std::move(screens);
   if (const UiSystem* ui = UiSystem::of(world)) {
     j["buttons"] = ui->clickableButtons(world);
     json texts = json::array();

@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
 #include "content/gallery/GalleryScene.h"
+#include "content/levels/LevelScenes.h"
 #include "content/run/RunScene.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/UiTemplates.h"
 
 namespace tw::content {
 
@@ -10,6 +12,10 @@ void registerAll(Catalog& catalog) {
   registerSessionScenes(catalog);
   registerGallery(catalog);
   registerRunScene(catalog);
+  registerMenuTemplates(catalog);
+  registerRunTemplates(catalog);
+  registerEndTemplates(catalog);
+  registerLevelScenes(catalog);
 }
 
 }  // namespace tw::content

@@ -1,16 +1,59 @@
 #include "content/Content.h"
+#include "content/models/Models.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/SoundControllerTemplate.h"
+#include "content/ui/UiTemplates.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sky.h"
+#include "engine/render/WaterSurface.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/menus/MainVideo.h"
+#include "game/menus/StartMenuUI.h"
 #include "game/session/Global.h"
 #include "game/session/SceneComponents.h"
+#include "game/session/StoredKeys.h"
 
 namespace tw::content {
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr int kSplashSortOrder = 1000;  // over every screen
+constexpr glm::vec4 kSplashSea{0.07f, 0.33f, 0.52f, 1};
+constexpr glm::vec4 kSplashTitle{1.0f, 0.93f, 0.72f, 1};
+constexpr glm::vec4 kSplashSubtitle{0.86f, 0.94f, 1.0f, 1};
+
+// The title picture: the game's name over the sea, drawn by the UI so it needs no image file.
+GameObject& buildSplashPicture(World& world) {
+  Canvas& canvas = UiFactory::canvas(world, "SplashCanvas", kSplashSortOrder);
+  GameObject& root = canvas.gameObject();
+  root.addComponent<CanvasGroup>().alpha = 0;
+  Image& sea = UiFactory::image(world, "SplashPicture", canvas.transform(), kSplashSea);
+  sea.raycastTarget = false;  // a fading picture never swallows the first tap on the menu
+  sea.getComponent<RectTransform>()->stretch(0, 0, 0, 0);
+  Text& title = UiFactory::text(world, "SplashTitle", sea.transform(), "Tidewright", 150);
+  title.color = kSplashTitle;
+  title.bold = true;
+  title.alignment = TextAnchor::MiddleCenter;
+  title.raycastTarget = false;
+  title.getComponent<RectTransform>()->set({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 120}, {0, 220});
+  Text& line = UiFactory::text(world, "SplashSubtitle", sea.transform(), "Noah's voyage", 64);
+  line.color = kSplashSubtitle;
+  line.alignment = TextAnchor::MiddleCenter;
+  line.raycastTarget = false;
+  line.getComponent<RectTransform>()->set({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -40}, {0, 100});
+  return root;
+}
 
 void buildLaunch(World& world) {
   GameObject& global = world.createObject("Global");
@@ -19,17 +62,53 @@ void buildLaunch(World& world) {
 
   sounds::attachSoundController(world.createObject("SoundController"));
 
-  GameObject& loader = world.createObject("SceneLoader");
-  loader.addComponent<SceneLoader>().scene = kMenuScene;
+  GameObject& picture = buildSplashPicture(world);
+  GameObject& splash = world.createObject("Splash");
+  picture.transform().setParent(&splash.transform(), false);
+  MainVideo& video = splash.addComponent<MainVideo>();
+  video.image = Ref<GameObject>(&picture);
+  video.nextScene = kMenuScene;
 }
 
+// The menu's harbour: Noah's chosen boat at anchor in the late afternoon, seen from the quay.
+constexpr float kMenuHour = 17.0f;
+constexpr glm::vec3 kMenuCamera{0, 3.5f, -4};
+constexpr glm::vec3 kMenuLook{0, 0.5f, 9};
+constexpr glm::vec3 kMenuBoat{0, 0, 9};
+constexpr glm::vec3 kMenuBoatTurn{0, 215, 0};
+constexpr glm::vec3 kSunAngles{35, 40, 0};
+
+void buildHarbour(World& world) {
+  GameObject& sun = world.createObject("Sun");
+  sun.transform().setEulerAngles(kSunAngles);
+  sun.addComponent<Light>();
+  world.createObject("Sky").addComponent<Sky>().timeOfDay = kMenuHour;
+  world.createObject("Water").addComponent<WaterSurface>();
+  const PrefStore* store = Global::store();
+  const int ship = store ? StoredKeys::getInt(*store, keys::shipSelected) : 0;
+  // A damaged choice shows the first boat rather than the missing-model block.
+  std::string model = "Boat" + std::to_string(ship);
+  if (!models::exists(model)) model = "Boat0";
+  auto material = std::make_shared<Material>(glm::vec4(1), "Menu");
+  GameObject& boat = world.createObject("Boat");
+  boat.transform().setPosition(kMenuBoat);
+  boat.transform().setEulerAngles(kMenuBoatTurn);
+  boat.addComponent<MeshRenderer>(models::get(model), material);
+  world.createObject("Noah", &boat.transform())
+      .addComponent<MeshRenderer>(models::get("Noah"), material);
+}
+
+// The menu until the full main menu is in: the balance and the four play buttons.
 void buildMenu(World& world) {
   GameObject& cam = world.createObject("Main Camera");
   cam.setTag("MainCamera");
-  cam.transform().setPosition({0, 6, -12});
-  cam.transform().lookAt({0, 2, 10});
+  cam.transform().setPosition(kMenuCamera);
+  cam.transform().lookAt(kMenuLook);
   cam.addComponent<Camera>();
   cam.addComponent<AudioListener>();
+  buildHarbour(world);
+  // Placed while the scene is built, so the buttons are there from the menu's first frame.
+  world.instantiate(StartMenuUI::kTemplate, &addSceneCanvas(world));
 }
 
 }  // namespace

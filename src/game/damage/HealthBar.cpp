@@ -9,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/damage/DamageTable.h"
+#include "game/damage/GameOverUI.h"
+#include "game/damage/ReviveUI.h"
 #include "game/hud/HudUI.h"
 #include "game/pickups/PowerupandCoins.h"
 #include "game/session/Global.h"
@@ -210,9 +212,8 @@ Task HealthBar::ShipWreck() {
   ShipMovement::isPlay = false;
   if (ShipMovement* s = ship.get()) s->setEnabled(false);
   RunSounds::StopGameSounds();
-  // Until the revive screen is in the game, letting the boat go is the only way on.
   log::info("Ship wrecked");
-  GameOver();
+  ReviveUI::ShowUI(world());
   RunSounds::Unmute(gameObject());
   RunSounds::PlaySound("Sink", &gameObject());
   HudUI::needleSpeed = -2;
@@ -241,9 +242,10 @@ Task HealthBar::GameEnding() {
   }
   ShipMovement::isPlay = false;
   sunk_ = true;
-  // The game-over screen takes the result from the HUD fields once it is in the game.
   log::info("Game over: score {}, coins {}, distance {}", HudUI::score, HudUI::coins,
             HudUI::distance);
+  if (GameOverUI* over = GameOverUI::ShowUI(world()))
+    over->SetData(HudUI::score, HudUI::coins, HudUI::distance);
 }
 
 void HealthBar::Revive() {

@@ -10,6 +10,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Texts.h"
+#include "game/hud/HudUI.h"
+#include "game/hud/PauseUI.h"
+#include "game/menus/Fader.h"
+#include "game/menus/PopUpUI.h"
 #include "game/session/StoredKeys.h"
 
 namespace tw {
@@ -150,7 +154,25 @@ void Global::RemoveFromBack(GameObject& screen) {
 
 void Global::update() {
   const Input* input = Input::of(world());
-  if (input && input->backPressed()) onBackKey();
+  if (!input) return;
+  if (input->backPressed())
+    onBackKey();
+  else if (input->focusLost())
+    onFocusLost();
+}
+
+void Global::onFocusLost() {
+  // The app went to the background: a live run must not sail on unseen. Anything else on
+  // screen (a registered screen, a fade, a pause already open) waits as it is.
+  std::erase_if(backObjects, [](const Ref<GameObject>& r) { return !r; });
+  if (!backObjects.empty() || Fader::live() || world().time().timeScale == 0) return;
+  if (HudUI* hud = HudUI::instance.get()) pauseRun(*hud);
+}
+
+void Global::pauseRun(HudUI& hud) {
+  // The session outlives every run scene: the panel is the run's own unless one was set here.
+  GameObject* panel = pausePanel ? pausePanel.get() : hud.pausePanel.get();
+  PauseUI::PauseRun(world(), panel);
 }
 
 void Global::onBackKey() {
@@ -160,6 +182,16 @@ void Global::onBackKey() {
     backObjects.back()->sendMessage("OnBackPressed");
     return;
   }
+  // While a fade covers the screen nothing under it can be reached: a pause now would freeze
+  // the fade (it runs on game time) over a pause panel no touch could get to.
+  if (Fader::live()) return;
+  if (HudUI* hud = HudUI::instance.get()) {
+    pauseRun(*hud);
+    return;
+  }
+  World& w = world();
+  if (PopUpUI* p = PopUpUI::ShowUI(w))
+    p->SetData(Texts::get("popup.exitQuestion"), [&w] { w.requestQuit(); });
 }
 
 }  // namespace tw

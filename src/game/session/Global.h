@@ -9,6 +9,7 @@
 
 namespace tw {
 
+class HudUI;
 class PrefStore;
 
 class Global : public Behaviour<Global> {
@@ -65,6 +66,8 @@ class Global : public Behaviour<Global> {
   static int storedLevel(std::string_view key);
   static float storedVolume(const PrefStore& store, std::string_view key);
   void onBackKey();
+  void onFocusLost();
+  void pauseRun(HudUI& hud);
 };
 
 }  // namespace tw

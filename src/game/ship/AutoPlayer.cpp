@@ -49,6 +49,12 @@ void AutoPlayer::update() {
     continueSwipe();
     return;
   }
+  // The start panel holds the run at a crawl until someone taps it; this player taps too.
+  const float scale = world().time().timeScale;
+  if (active && scale > 0 && scale < 1) {
+    startSwipe(Move::Tap);
+    return;
+  }
   const ShipMovement* ship = ShipMovement::instance.get();
   if (!active || !ship || !ship->isActiveAndEnabled() || !ShipMovement::isPlay) return;
   look(*ship);
@@ -144,6 +150,7 @@ void AutoPlayer::startSwipe(Move move) {
   // Window pixels grow downwards, so an upward swipe has a negative y.
   swipeDir_ = move == Move::Left    ? glm::vec2(-1, 0)
               : move == Move::Right ? glm::vec2(1, 0)
+              : move == Move::Tap   ? glm::vec2(0, 0)
                                     : glm::vec2(0, -1);
   swipeFrame_ = 0;
   continueSwipe();

@@ -32,7 +32,7 @@ class AutoPlayer : public Behaviour<AutoPlayer> {
   const std::array<LaneView, kLanes>& lanes() const { return lanes_; }
 
  private:
-  enum class Move { None, Left, Right, Jump };
+  enum class Move { None, Left, Right, Jump, Tap };
 
   void look(const ShipMovement& ship);
   Move decide(const ShipMovement& ship) const;

@@ -139,6 +139,7 @@ TEST_F(HealthBarTest, RunningOutWrecksTheBoatAndItSinks) {
   frames();
   EXPECT_FALSE(ShipMovement::isPlay);
   EXPECT_FALSE(ship->enabled());
+  bar->GameOver();  // the player lets the boat go on the revive screen
   EXPECT_EQ(ship->anim.lastTrigger(), "IsDead");
   seconds(1);
   EXPECT_FALSE(bar->sunk());

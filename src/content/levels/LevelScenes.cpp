@@ -1,0 +1,157 @@
+// Designer's sheet: the levels. A level is the open run seen in its own light, on a track kept
+// to the environments its name promises. Each scene also holds an empty "LevelHazards" object
+// named after its theme: the place where that level's own creatures, weather and generators
+// go when they come aboard.
+#include "content/levels/LevelScenes.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include <glm/vec4.hpp>
+
+#include "content/run/RunScene.h"
+#include "content/ui/UiTemplates.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Sky.h"
+#include "engine/render/WaterSurface.h"
+#include "game/track/Environment.h"
+#include "game/track/EnvironmentGenerator.h"
+#include "game/track/SpawnController.h"
+
+namespace tw::content {
+namespace {
+
+// Hours on the sky's clock: late morning light by day, a moonlit late evening by night.
+constexpr float kDayHour = 11.5f;
+constexpr float kNightHour = 22.5f;
+
+struct Palette {
+  glm::vec4 fog;
+  float fogDensity;
+  glm::vec4 deepWater;
+  glm::vec4 shallowWater;
+  float sun;  // intensity of the sun (or the moon)
+};
+
+// Day and night of each kind of place.
+constexpr Palette kRiverDay{
+    {0.70f, 0.82f, 0.78f, 1}, 0.0035f, {0.05f, 0.26f, 0.24f, 1}, {0.20f, 0.55f, 0.45f, 1}, 1.0f};
+constexpr Palette kRiverNight{
+    {0.08f, 0.12f, 0.18f, 1}, 0.0060f, {0.02f, 0.07f, 0.10f, 1}, {0.06f, 0.18f, 0.20f, 1}, 0.35f};
+constexpr Palette kSeaDay{
+    {0.68f, 0.80f, 0.90f, 1}, 0.0025f, {0.03f, 0.20f, 0.36f, 1}, {0.12f, 0.46f, 0.62f, 1}, 1.1f};
+constexpr Palette kSeaNight{
+    {0.06f, 0.09f, 0.16f, 1}, 0.0050f, {0.01f, 0.05f, 0.12f, 1}, {0.05f, 0.14f, 0.24f, 1}, 0.3f};
+constexpr Palette kStormDay{
+    {0.52f, 0.56f, 0.60f, 1}, 0.0055f, {0.06f, 0.15f, 0.22f, 1}, {0.20f, 0.32f, 0.38f, 1}, 0.7f};
+constexpr Palette kCaveDay{
+    {0.38f, 0.33f, 0.28f, 1}, 0.0070f, {0.06f, 0.14f, 0.16f, 1}, {0.16f, 0.30f, 0.30f, 1}, 0.8f};
+constexpr Palette kCaveNight{
+    {0.10f, 0.08f, 0.07f, 1}, 0.0090f, {0.02f, 0.05f, 0.06f, 1}, {0.06f, 0.12f, 0.12f, 1}, 0.25f};
+constexpr Palette kMountainDay{
+    {0.78f, 0.80f, 0.84f, 1}, 0.0030f, {0.08f, 0.24f, 0.32f, 1}, {0.30f, 0.56f, 0.64f, 1}, 1.05f};
+constexpr Palette kMountainNight{
+    {0.10f, 0.11f, 0.16f, 1}, 0.0055f, {0.02f, 0.06f, 0.10f, 1}, {0.08f, 0.16f, 0.22f, 1}, 0.3f};
+
+constexpr Environment kRiver = Environment::Forest;
+constexpr Environment kSea = Environment::Sea;
+constexpr Environment kCave = Environment::Cave | Environment::Forest;
+constexpr Environment kMountains = Environment::Mountains | Environment::Forest;
+
+struct LevelSheet {
+  std::string_view scene;
+  Environment environments;
+  bool night;
+  const Palette* palette;
+  std::string_view hazards;  // the theme the level's own hazards will carry
+};
+
+constexpr std::array<LevelSheet, 18> kLevels{{
+    {"Main GamePlayCave", kCave, false, &kCaveDay, "Cave"},
+    {"Main GamePlaySeaWhale - Copy", kSea, true, &kSeaNight, "Whales"},
+    {"Main GamePlayRiverCrocodile", kRiver, false, &kRiverDay, "Crocodiles"},
+    {"Main GamePlaySeaTornado", kSea, false, &kStormDay, "Tornados"},
+    {"Main GamePlaySeaTornado - Copy", kSea, true, &kSeaNight, "Tornados"},
+    {"Main GamePlayRiverZigzag - Copy", kRiver, true, &kRiverNight, "Zigzag"},
+    {"Main GamePlayRiverLightning", kRiver, false, &kStormDay, "Lightning"},
+    {"Main GamePlayRiverCrocodile - Copy", kRiver, true, &kRiverNight, "Crocodiles"},
+    {"Main GamePlayWhirlpool", kSea, false, &kSeaDay, "Whirlpools"},
+    {"Main GamePlayCave - Copy", kCave, true, &kCaveNight, "Cave"},
+    {"Main GamePlayMountains - Copy", kMountains, true, &kMountainNight, "Mountains"},
+    {"Main GamePlaySeaWhale", kSea, false, &kSeaDay, "Whales"},
+    {"Main GamePlayRiverLightning - Copy", kRiver, true, &kRiverNight, "Lightning"},
+    {"Main GamePlaySeaOctopus", kSea, false, &kSeaDay, "Octopuses"},
+    {"Main GamePlaySeaOctopus - Copy", kSea, true, &kSeaNight, "Octopuses"},
+    {"Main GamePlayRiverZigzag", kRiver, false, &kRiverDay, "Zigzag"},
+    {"Main GamePlayMountains", kMountains, false, &kMountainDay, "Mountains"},
+    // The bonus run: the dove's day over the sea of tornados.
+    {"Main GamePlaySeaTornado BIRD", kSea, false, &kSeaDay, "Dove"},
+}};
+
+// Hands the spawners out over the level's environments in turn, so the generator's choice of
+// spawner still varies the rows but never leaves the places the level is about.
+void keepTrackTo(World& world, Environment allowed) {
+  EnvironmentGenerator* gen = world.findObjectOfType<EnvironmentGenerator>(true);
+  if (!gen) return;
+  std::vector<Environment> places;
+  for (Environment e :
+       {Environment::Forest, Environment::Mountains, Environment::Cave, Environment::Sea})
+    if (sharesFlag(e, allowed)) places.push_back(e);
+  size_t next = 0;
+  for (const Ref<SpawnController>& s : gen->spawners)
+    if (SpawnController* sc = s.get()) sc->environment = places[next++ % places.size()];
+}
+
+void light(World& world, const LevelSheet& level) {
+  const Palette& p = *level.palette;
+  RenderSettings& rs = RenderSettings::of(world);
+  rs.fog = true;
+  rs.fogColor = p.fog;
+  rs.fogDensity = p.fogDensity;
+  Sky* sky = world.findObjectOfType<Sky>(true);
+  if (!sky) sky = &world.createObject("Sky").addComponent<Sky>();
+  sky->timeOfDay = level.night ? kNightHour : kDayHour;
+  for (Light* l : world.findObjectsOfType<Light>(true))
+    if (l->type == LightType::Directional) l->intensity = p.sun;
+  for (WaterSurface* w : world.findObjectsOfType<WaterSurface>(true)) {
+    w->deepColor = p.deepWater;
+    w->shallowColor = p.shallowWater;
+  }
+}
+
+Catalog::SceneBuilder withInterface(Catalog::SceneBuilder run) {
+  return [run = std::move(run)](World& world) {
+    run(world);
+    addRunInterface(world);
+  };
+}
+
+Catalog::SceneBuilder levelScene(Catalog::SceneBuilder run, const LevelSheet& level) {
+  return [run = std::move(run), &level](World& world) {
+    run(world);
+    keepTrackTo(world, level.environments);
+    light(world, level);
+    GameObject& slot = world.createObject("LevelHazards");
+    world.createObject(std::string(level.hazards), &slot.transform());
+  };
+}
+
+}  // namespace
+
+void registerLevelScenes(Catalog& catalog) {
+  const Catalog::SceneBuilder* run = catalog.scene(kRunScene);
+  if (!run) {
+    log::error("the level scenes need '{}' registered first", kRunScene);
+    return;
+  }
+  const Catalog::SceneBuilder openRun = withInterface(*run);
+  catalog.addScene(kRunScene, openRun);
+  for (const LevelSheet& level : kLevels)
+    catalog.addScene(std::string(level.scene), levelScene(openRun, level));
+}
+
+}  // namespace tw::content

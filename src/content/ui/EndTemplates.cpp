@@ -1,0 +1,144 @@
+// Designer's sheet: the revive screen and the game-over screen, both cards over a dimmed run.
+#include "content/ui/UiKit.h"
+#include "content/ui/UiTemplates.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/damage/GameOverUI.h"
+#include "game/damage/ReviveUI.h"
+
+namespace tw::content {
+namespace {
+
+using namespace ui;
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTop{0.5f, 1};
+constexpr glm::vec2 kCardSize{900, 1100};
+constexpr glm::vec2 kWideButton{640, 140};
+constexpr float kRowStep = 96;
+
+// A caption on the left and its value on the right, one row of a result table.
+Text& row(World& world, Transform& card, const char* name, const char* captionKey, float y,
+          glm::vec4 valueColor = colors::ink) {
+  Text& caption =
+      label(world, std::string(name) + "Caption", card, captionKey, sizes::body, colors::lagoon);
+  place(caption.gameObject(), kTop, {-150, y}, {460, 80});
+  caption.alignment = TextAnchor::MiddleLeft;
+  Text& v = value(world, name, card, sizes::heading, valueColor);
+  place(v.gameObject(), kTop, {230, y}, {300, 80});
+  v.alignment = TextAnchor::MiddleRight;
+  return v;
+}
+
+GameObject& buildRevive(World& world) {
+  GameObject& root = screenRoot(world, "Revive");
+  auto& revive = root.addComponent<ReviveUI>();
+  const Ref<ReviveUI> self(&revive);
+  blocker(world, root.transform());
+  Image& panel = card(world, "Panel", root.transform(), kCentre, {0, 0}, {900, 1240});
+  Transform& c = panel.transform();
+  Text& title = label(world, "Title", c, "revive.title", sizes::title);
+  place(title.gameObject(), kTop, {0, -110}, {820, 120});
+  // No time limit: the bar stays full and only says the choice is still open.
+  Slider& countdown = bar(world, "Countdown", c, colors::kelp);
+  place(countdown.gameObject(), kTop, {0, -210}, {700, 30});
+  countdown.setValue(1);
+  revive.slider = &countdown;
+  revive.availableCoins =
+      &row(world, c, "AvailableCoins", "revive.availableCoins", -320, colors::gold);
+  revive.reviveCoinText = &row(world, c, "ReviveCoinPrice", "revive.price", -420, colors::coral);
+
+  struct Option {
+    const char* name;
+    const char* key;
+    ReviveUI::Option index;
+    glm::vec4 color;
+    float y;
+    bool available;
+  };
+  // The video and trivia revives take their places once the ad network and the quiz exist.
+  const Option options[] = {
+      {"ReviveVideo", "revive.watchVideo", ReviveUI::Video, colors::secondary, 40, false},
+      {"ReviveCoins", "revive.payCoins", ReviveUI::Coins, colors::primary, -100, true},
+      {"ReviveTrivia", "revive.trivia", ReviveUI::Trivia, colors::secondary, -240, false},
+  };
+  for (const Option& o : options) {
+    Button& b = button(world, o.name, c, o.key, o.color);
+    place(b.gameObject(), kCentre, {0, o.y}, kWideButton);
+    const int index = o.index;
+    b.addClickHandler([self, index](Button&) {
+      if (ReviveUI* s = self.get()) s->OnButtonPressed(index);
+    });
+    b.gameObject().setActive(o.available);
+    if (o.index == ReviveUI::Trivia) revive.bibleTrivialBtn = &b;
+  }
+  Button& letGo = button(world, "LetGo", c, "revive.giveUp", colors::secondary);
+  place(letGo.gameObject(), kCentre, {0, -420}, kWideButton);
+  onClick(letGo, self, &ReviveUI::OnBackPressed);
+  return root;
+}
+
+GameObject& buildGameOver(World& world) {
+  GameObject& root = screenRoot(world, "GameOver");
+  auto& over = root.addComponent<GameOverUI>();
+  const Ref<GameOverUI> self(&over);
+  blocker(world, root.transform(), {0.055f, 0.165f, 0.278f, 0.8f});
+  Image& panel = card(world, "Panel", root.transform(), kCentre, {0, 0}, kCardSize);
+  Transform& c = panel.transform();
+  Text& title = label(world, "Title", c, "gameOver.title", sizes::title, colors::coral);
+  place(title.gameObject(), kTop, {0, -110}, {820, 120});
+  float y = -250;
+  struct Line {
+    const char* name;
+    const char* key;
+    Ref<Text> GameOverUI::*slot;
+    glm::vec4 color;
+  };
+  const Line lines[] = {
+      {"BestScore", "gameOver.bestScore", &GameOverUI::bestScoreT, colors::lagoon},
+      {"Score", "gameOver.score", &GameOverUI::scoreT, colors::ink},
+      {"Coins", "gameOver.coins", &GameOverUI::coinsT, colors::gold},
+      {"Distance", "gameOver.distance", &GameOverUI::distanceT, colors::ink},
+      {"TotalCoins", "gameOver.totalCoins", &GameOverUI::totalCoinsT, colors::gold},
+  };
+  for (const Line& l : lines) {
+    over.*l.slot = &row(world, c, l.name, l.key, y, l.color);
+    y -= kRowStep;
+  }
+  struct Choice {
+    const char* name;
+    const char* key;
+    glm::vec4 color;
+    float y;
+    bool available;
+  };
+  // The store, the leaderboard and sharing join once their screens and services exist.
+  const Choice choices[] = {
+      {"Retry", "gameOver.retry", colors::primary, -230, true},
+      {"Home", "gameOver.home", colors::secondary, -400, true},
+      {"Buy", "gameOver.store", colors::primary, -550, false},
+      {"LeaderBoard", "gameOver.leaderboard", colors::secondary, -550, false},
+      {"NativeShare", "gameOver.share", colors::secondary, -550, false},
+  };
+  for (const Choice& ch : choices) {
+    Button& b = button(world, ch.name, c, ch.key, ch.color);
+    place(b.gameObject(), kCentre, {0, ch.y}, kWideButton);
+    onClick(b, self, &GameOverUI::OnButtonPressed);
+    b.gameObject().setActive(ch.available);
+  }
+  return root;
+}
+
+}  // namespace
+
+void registerEndTemplates(Catalog& catalog) {
+  catalog.addTemplate(std::string(ReviveUI::kTemplate), buildRevive);
+  catalog.addTemplate(std::string(GameOverUI::kTemplate), buildGameOver);
+}
+
+}  // namespace tw::content

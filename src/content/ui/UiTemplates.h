@@ -1,0 +1,24 @@
+#pragma once
+// The screen templates ("Prefabs/<Name>") and the interface every run scene carries.
+
+namespace tw {
+class Catalog;
+class Transform;
+class World;
+}  // namespace tw
+
+namespace tw::content {
+
+inline constexpr int kFaderSortOrder = 1000;
+
+void registerMenuTemplates(Catalog& catalog);  // Fader, PopUp, MessagePanel, StartMenu
+void registerRunTemplates(Catalog& catalog);   // HUD, Pause
+void registerEndTemplates(Catalog& catalog);   // Revive, GameOver
+
+// A canvas for a scene's screens; the first active one is where shown screens go.
+Transform& addSceneCanvas(World& world);
+// The run's interface on the scene's canvas: the level title, the start panel with its swipe
+// hint, and the HUD with its pause panel.
+void addRunInterface(World& world);
+
+}  // namespace tw::content

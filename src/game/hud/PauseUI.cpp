@@ -1,0 +1,83 @@
+#include "game/hud/PauseUI.h"
+
+#include "engine/core/World.h"
+#include "game/audio/SoundController.h"
+#include "game/hud/HudUI.h"
+#include "game/menus/Fader.h"
+#include "game/session/Global.h"
+#include "game/session/LevelCatalogue.h"
+#include "game/ship/ShipMovement.h"
+
+namespace tw {
+
+const HandlerTable* PauseUI::handlers() const {
+  static const HandlerTable table = HandlerTable::of<PauseUI>({
+      {"OnButtonPressed", &PauseUI::OnButtonPressed},
+      {"OnBackPressed", &PauseUI::OnBackPressed},
+  });
+  return &table;
+}
+
+PauseUI* PauseUI::ShowUI(World& world) {
+  const bool wasLive = live() != nullptr;
+  PauseUI* screen = ScreenUI<PauseUI>::ShowUI(world);
+  if (screen && !wasLive) screen->gameObject().setName(std::string(kCopyName));
+  return screen;
+}
+
+void PauseUI::PauseRun(World& world, GameObject* panel) {
+  world.time().timeScale = 0;
+  if (panel)
+    panel->setActive(true);
+  else
+    ShowUI(world);
+}
+
+void PauseUI::awake() {
+  instance = Ref<PauseUI>(this);
+}
+
+// Every time it shows, not only the first: a second pause must be as quiet as the first.
+void PauseUI::onEnable() {
+  SoundController::StopGameSounds();
+}
+
+void PauseUI::OnButtonPressed(const std::string& button) {
+  SoundController::ButtonClick();
+  if (button == "Home") {
+    goHome();
+  } else if (button == "Continue") {
+    OnBackPressed();
+  }
+  // Info, the store, the settings and the leaderboard open their screens once they exist.
+}
+
+void PauseUI::goHome() {
+  // The fade runs on game time, which the pause has stopped; the run itself stays still under
+  // the cover, so what is credited is what the player saw when they chose to leave.
+  World& w = world();
+  w.time().timeScale = 1;
+  ShipMovement::isPlay = false;
+  const Ref<PauseUI> self(this);
+  Fader::FadeToScene(w, std::string(scenes::menu), nullptr, [&w, self] {
+    Global::coins += HudUI::coins;
+    Global::Save();
+    if (HudUI* hud = HudUI::instance.get()) w.destroy(hud->gameObject());
+    if (PauseUI* p = self.get()) p->close();
+  });
+}
+
+void PauseUI::OnBackPressed() {
+  world().time().timeScale = 1;
+  SoundController::PlayGameSounds();
+  close();
+}
+
+void PauseUI::close() {
+  if (gameObject().name() == kCopyName)
+    world().destroy(gameObject());
+  else
+    gameObject().setActive(false);
+}
+
+}  // namespace tw

@@ -1,0 +1,18 @@
+#pragma once
+// The level's title on a label of the run scene (the first text at or below this object), shown
+// for the first seconds of the run.
+#include "engine/core/Component.h"
+
+namespace tw {
+
+class TrackTitle : public Behaviour<TrackTitle> {
+ public:
+  static constexpr float kShowSeconds = 4;
+
+  void start() override;
+
+ private:
+  Task HideLater();
+};
+
+}  // namespace tw
