@@ -283,6 +283,13 @@ class Monkey {
       swipe();
     } else if (roll < 65) {
       key();
+    } else if (roll < 66) {
+      // The player switches to another app and back.
+      note("focus lost");
+      InputEvent e;
+      e.type = InputEvent::Type::FocusLost;
+      game_->input().push(e);
+      frame();
     } else if (roll < 73) {
       note("back");
       InputEvent e;
