@@ -237,6 +237,14 @@ class Monkey {
     frame();
   }
 
+  void single(InputEvent::Type type, const char* what) {
+    note(what);
+    InputEvent e;
+    e.type = type;
+    game_->input().push(e);
+    frame();
+  }
+
   glm::vec2 randomPoint() {
     const glm::vec2 size = game_->input().screenSize();
     return {rng_.range(0.0f, size.x - 1), rng_.range(0.0f, size.y - 1)};
@@ -284,18 +292,9 @@ class Monkey {
     } else if (roll < 65) {
       key();
     } else if (roll < 66) {
-      // The player switches to another app and back.
-      note("focus lost");
-      InputEvent e;
-      e.type = InputEvent::Type::FocusLost;
-      game_->input().push(e);
-      frame();
+      single(InputEvent::Type::FocusLost, "focus lost");  // the player switches apps
     } else if (roll < 73) {
-      note("back");
-      InputEvent e;
-      e.type = InputEvent::Type::Back;
-      game_->input().push(e);
-      frame();
+      single(InputEvent::Type::Back, "back");
     } else {
       // Mostly short pauses; now and then a long one, so runs end and timers run out.
       const int n = rng_.range(0, 50) == 0 ? rng_.range(300, 900) : rng_.range(1, 31);

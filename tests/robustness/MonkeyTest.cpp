@@ -39,6 +39,16 @@ TEST_P(RobustMonkey, KeepsEveryPromise) {
 INSTANTIATE_TEST_SUITE_P(, RobustMonkey, ::testing::Range(0, kShards),
                          [](const auto& info) { return "Shard" + std::to_string(info.param); });
 
+// A few events on a store of their own, with no relaunch unless asked for.
+MonkeyOptions shortRun(const test::TempDir& dir, uint64_t seed, int64_t events) {
+  MonkeyOptions o;
+  o.seed = seed;
+  o.events = events;
+  o.dataDir = dir.path();
+  o.relaunchEvery = 0;
+  return o;
+}
+
 // The checks themselves: a fault planted after a few events is reported, naming what broke.
 TEST(RobustMonkeyChecks, PlantedFaultsAreReported) {
   const struct {
@@ -75,11 +85,7 @@ TEST(RobustMonkeyChecks, PlantedFaultsAreReported) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);
     test::TempDir dir;
-    MonkeyOptions o;
-    o.seed = 7;
-    o.events = 40;
-    o.dataDir = dir.path();
-    o.relaunchEvery = 0;
+    MonkeyOptions o = shortRun(dir, 7, 40);
     o.afterEvent = [&](Game& g, int64_t event) {
       if (event == 20) c.plant(g);
     };
@@ -93,11 +99,7 @@ TEST(RobustMonkeyChecks, PlantedFaultsAreReported) {
 // A run that pays out more than it collected: the credit is reported against the run's coins.
 TEST(RobustMonkeyChecks, ACreditBeyondTheRunsCoinsIsReported) {
   test::TempDir dir;
-  MonkeyOptions o;
-  o.seed = 3;
-  o.events = 3000;
-  o.dataDir = dir.path();
-  o.relaunchEvery = 0;
+  MonkeyOptions o = shortRun(dir, 3, 3000);
   o.maxViolations = 1;  // the first report ends the run
   bool planted = false;
   o.afterEvent = [&](Game&, int64_t) {
@@ -117,10 +119,7 @@ TEST(RobustMonkeyChecks, ACreditBeyondTheRunsCoinsIsReported) {
 // reported.
 TEST(RobustMonkeyChecks, ARelaunchThatLosesTheBalanceIsReported) {
   test::TempDir dir;
-  MonkeyOptions o;
-  o.seed = 11;
-  o.events = 30;
-  o.dataDir = dir.path();
+  MonkeyOptions o = shortRun(dir, 11, 30);
   o.relaunchEvery = 1;  // every event
   o.afterEvent = [](Game& g, int64_t event) {
     // Wipes the file's balance as the game closes: the next launch reads the default.
