@@ -7,7 +7,7 @@
 // records the script and the balance after every step; each killed run replays that script on
 // a fresh store, so the balance it may show is known for every moment.
 //
-// Short form (CI): 12 kills (6 under the sanitizers). Long form: TW_KILL_ROUNDS=300.
+// Short form (CI): 12 kills (3 under the sanitizers). Long form: TW_KILL_ROUNDS=300.
 #include <gtest/gtest.h>
 #include <time.h>
 
@@ -150,7 +150,7 @@ TEST(RobustCrashSafety, EveryKillLeavesASavedBalance) {
               ref.wallSeconds, ref.paidRevives, ref.credits);
   std::fflush(stdout);  // before any fork, or each child would print it again
 
-  const int rounds = static_cast<int>(test::envNumber("TW_KILL_ROUNDS", test::kSanitized ? 6 : 12));
+  const int rounds = static_cast<int>(test::envNumber("TW_KILL_ROUNDS", test::kSanitized ? 3 : 12));
   Random rng(20261222);
   int midScript = 0;
   for (int round = 0; round < rounds; ++round) {

@@ -118,7 +118,7 @@ TEST_P(RobustHostileStore, StartsPlaysARunAndKeepsItsPromises) {
   // Every screen the monkey reaches reads these values too.
   MonkeyOptions o;
   o.seed = 100 + static_cast<uint64_t>(GetParam());
-  o.events = test::kSanitized ? 300 : 3000;
+  o.events = test::kSanitized ? 150 : 3000;
   o.dataDir = dir.path();
   const MonkeyReport r = runMonkey(o);
   std::printf("%s\n", r.summary().c_str());

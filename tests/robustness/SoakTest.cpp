@@ -33,6 +33,11 @@ TEST_P(RobustSoak, PlaysFlatAndRepeatably) {
   const SoakReport first = runSoak(o);
   if (first.failure.rfind("no scene named", 0) == 0) GTEST_SKIP() << first.failure;
   std::printf("%s\n", first.summary().c_str());
+  if (test::envNumber("TW_SOAK_SAMPLES", 0) > 0)
+    for (const SoakSample& x : first.samples)
+      std::printf("  %6.0f s  objects %4zu  heap %6.1f MB  RSS %6.1f MB\n", x.seconds, x.objects,
+                  static_cast<double>(x.memory.heapBytes) / 1048576.0,
+                  static_cast<double>(x.memory.residentBytes) / 1048576.0);
   for (const std::string& p : first.problems(o.warmupSeconds)) ADD_FAILURE() << p;
   ASSERT_TRUE(first.failure.empty());
 
