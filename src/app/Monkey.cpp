@@ -40,7 +40,8 @@ struct ScreenRule {
 
 // Where money moves, by screen class. The ceilings are the largest fixed rewards those
 // screens pay (a share, the daily reward or a video, a trivia win); screens whose amounts are
-// template data (store refunds, wheel prizes) are not bounded here.
+// template data (store refunds, wheel prizes) are not bounded here. A screen that is not
+// listed moves no money: one that starts to must be added, or the monkey reports it.
 const std::map<std::string, ScreenRule, std::less<>>& screenRules() {
   static const std::map<std::string, ScreenRule, std::less<>> rules = {
       {"HudUI", {false, true, 0}},              // pause to menu credits the run
