@@ -218,8 +218,14 @@ class Monkey {
     game_->frame();
     ++report_.frames;
     ++report_.scenes[game_->world().activeScene()];
-    // Money moves inside a frame; judge it with the screens of that very frame.
+    // Money moves inside a frame; judge it with the screens of that very frame, and with the
+    // coins the run had by then: a credit made as the run is left (its HUD gone by the end of
+    // the frame) may include one collected in that same frame.
     if (Global::instance && last_.coins && Global::coins != *last_.coins) {
+      if (runSeen_ && HudUI::coins > *runSeen_) {
+        uncredited_ += HudUI::coins - *runSeen_;
+        runSeen_ = HudUI::coins;
+      }
       const Observation now = observe(*game_);
       checkTransition(now);
     }
