@@ -23,7 +23,9 @@ constexpr int kShards = 4;
 class RobustMonkey : public ::testing::TestWithParam<int> {};
 
 TEST_P(RobustMonkey, KeepsEveryPromise) {
-  const double total = test::envNumber("TW_MONKEY_EVENTS", test::kSanitized ? 4000 : 100000);
+  // Since the monkey reaches whole runs, revives and game overs, an event costs ~25 ms: the
+  // suite's short form keeps each shard to a couple of minutes; the long form takes millions.
+  const double total = test::envNumber("TW_MONKEY_EVENTS", test::kSanitized ? 4000 : 20000);
   test::TempDir dir;
   MonkeyOptions o;
   o.seed = static_cast<uint64_t>(test::envNumber("TW_MONKEY_SEED", 1)) * 1000 +
