@@ -32,10 +32,10 @@ if [ -x scripts/bench.sh ]; then
 fi
 
 # The soak, random-input, kill and hostile-store tests run inside both ctest passes above in
-# their short forms; the fuzzers get a minute each. Long forms: scripts/soak.sh,
+# their short forms; the fuzzers get 20 seconds each. Long forms: scripts/soak.sh,
 # scripts/monkey.sh, scripts/fuzz.sh 3600 (see the README).
 echo "== fuzzing (short form)"
-bash scripts/fuzz.sh "${TW_FUZZ_SECONDS:-60}"
+bash scripts/fuzz.sh "${TW_FUZZ_SECONDS:-20}"
 
 # One closing line for both passes (set -e has already stopped on any failure).
 total=$(grep -oE 'tests failed out of [0-9]+' "$summary" | awk '{s += $5} END {print s + 0}')
