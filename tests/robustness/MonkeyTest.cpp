@@ -1,7 +1,7 @@
 // Random input from the first scene on, with the game's promises checked after every event.
 // Four seeded shards, so ctest plays them side by side.
 //
-// Short form (CI): 20,000 events in all (2,000 under the sanitizers).
+// Short form (CI): 100,000 events in all (2,000 under the sanitizers' debug build).
 // Long form: TW_MONKEY_EVENTS=1000000 (scripts/monkey.sh), split over the shards.
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@ constexpr int kShards = 4;
 class RobustMonkey : public ::testing::TestWithParam<int> {};
 
 TEST_P(RobustMonkey, KeepsEveryPromise) {
-  // Since the monkey reaches whole runs, revives and game overs, an event costs ~25 ms: the
-  // suite's short form keeps each shard to a couple of minutes; the long form takes millions.
-  const double total = test::envNumber("TW_MONKEY_EVENTS", test::kSanitized ? 2000 : 20000);
+  // An event costs ~2 ms in an optimised build but ~25 ms in the sanitizers' debug build, so
+  // that pass plays a smaller share; each shard stays within a minute or so on one core.
+  const double total = test::envNumber("TW_MONKEY_EVENTS", test::kSanitized ? 2000 : 100000);
   test::TempDir dir;
   MonkeyOptions o;
   o.seed = static_cast<uint64_t>(test::envNumber("TW_MONKEY_SEED", 1)) * 1000 +
