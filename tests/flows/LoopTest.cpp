@@ -122,7 +122,9 @@ TEST_F(LoopTest, PauseThenHomeCreditsTheRunsCoins) {
   s = run("press Pause");
   ASSERT_GE(HudUI::coins, 37);
   const int total = 2500 + HudUI::coins;
-  s = run(std::string("press Home\n") + kFade);
+  s = run("press Home\nframes 2");
+  HudUI::coins += 3;  // a magnet pulls coins in under the cover: they were never shown
+  s = run(kFade);
   EXPECT_EQ(s["scene"], "Menu");
   EXPECT_EQ(s["coins"], total);
   EXPECT_EQ(s["prefs"]["coins"], total);

@@ -53,14 +53,16 @@ void PauseUI::OnButtonPressed(const std::string& button) {
 }
 
 void PauseUI::goHome() {
-  // The fade runs on game time, which the pause has stopped; the run itself stays still under
-  // the cover, so what is credited is what the player saw when they chose to leave.
+  // The fade runs on game time, which the pause has stopped. The boat stays still under the
+  // cover, but a magnet may still pull a coin in: what is credited is the count the player saw
+  // when they chose to leave.
   World& w = world();
   w.time().timeScale = 1;
   ShipMovement::isPlay = false;
   const Ref<PauseUI> self(this);
-  Fader::FadeToScene(w, std::string(scenes::menu), nullptr, [&w, self] {
-    Global::coins += HudUI::coins;
+  const int earned = HudUI::coins;
+  Fader::FadeToScene(w, std::string(scenes::menu), nullptr, [&w, self, earned] {
+    Global::coins += earned;
     Global::Save();
     if (HudUI* hud = HudUI::instance.get()) w.destroy(hud->gameObject());
     if (PauseUI* p = self.get()) p->close();
