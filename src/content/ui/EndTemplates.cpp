@@ -16,8 +16,6 @@ namespace {
 
 using namespace ui;
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTop{0.5f, 1};
 constexpr glm::vec2 kCardSize{900, 1100};
 constexpr glm::vec2 kWideButton{640, 140};
 constexpr float kRowStep = 96;
@@ -27,10 +25,10 @@ Text& row(World& world, Transform& card, const char* name, const char* captionKe
           glm::vec4 valueColor = colors::ink) {
   Text& caption =
       label(world, std::string(name) + "Caption", card, captionKey, sizes::body, colors::lagoon);
-  place(caption.gameObject(), kTop, {-150, y}, {460, 80});
+  place(caption.gameObject(), anchors::top, {-150, y}, {460, 80});
   caption.alignment = TextAnchor::MiddleLeft;
   Text& v = value(world, name, card, sizes::heading, valueColor);
-  place(v.gameObject(), kTop, {230, y}, {300, 80});
+  place(v.gameObject(), anchors::top, {230, y}, {300, 80});
   v.alignment = TextAnchor::MiddleRight;
   return v;
 }
@@ -40,13 +38,13 @@ GameObject& buildRevive(World& world) {
   auto& revive = root.addComponent<ReviveUI>();
   const Ref<ReviveUI> self(&revive);
   blocker(world, root.transform());
-  Image& panel = card(world, "Panel", root.transform(), kCentre, {0, 0}, {900, 1240});
+  Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, {900, 1240});
   Transform& c = panel.transform();
   Text& title = label(world, "Title", c, "revive.title", sizes::title);
-  place(title.gameObject(), kTop, {0, -110}, {820, 120});
+  place(title.gameObject(), anchors::top, {0, -110}, {820, 120});
   // No time limit: the bar stays full and only says the choice is still open.
   Slider& countdown = bar(world, "Countdown", c, colors::kelp);
-  place(countdown.gameObject(), kTop, {0, -210}, {700, 30});
+  place(countdown.gameObject(), anchors::top, {0, -210}, {700, 30});
   countdown.setValue(1);
   revive.slider = &countdown;
   revive.availableCoins =
@@ -69,7 +67,7 @@ GameObject& buildRevive(World& world) {
   };
   for (const Option& o : options) {
     Button& b = button(world, o.name, c, o.key, o.color);
-    place(b.gameObject(), kCentre, {0, o.y}, kWideButton);
+    place(b.gameObject(), anchors::centre, {0, o.y}, kWideButton);
     const int index = o.index;
     b.addClickHandler([self, index](Button&) {
       if (ReviveUI* s = self.get()) s->OnButtonPressed(index);
@@ -78,7 +76,7 @@ GameObject& buildRevive(World& world) {
     if (o.index == ReviveUI::Trivia) revive.bibleTrivialBtn = &b;
   }
   Button& letGo = button(world, "LetGo", c, "revive.giveUp", colors::secondary);
-  place(letGo.gameObject(), kCentre, {0, -420}, kWideButton);
+  place(letGo.gameObject(), anchors::centre, {0, -420}, kWideButton);
   onClick(letGo, self, &ReviveUI::OnBackPressed);
   return root;
 }
@@ -88,10 +86,10 @@ GameObject& buildGameOver(World& world) {
   auto& over = root.addComponent<GameOverUI>();
   const Ref<GameOverUI> self(&over);
   blocker(world, root.transform(), {0.055f, 0.165f, 0.278f, 0.8f});
-  Image& panel = card(world, "Panel", root.transform(), kCentre, {0, 0}, kCardSize);
+  Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, kCardSize);
   Transform& c = panel.transform();
   Text& title = label(world, "Title", c, "gameOver.title", sizes::title, colors::coral);
-  place(title.gameObject(), kTop, {0, -110}, {820, 120});
+  place(title.gameObject(), anchors::top, {0, -110}, {820, 120});
   float y = -250;
   struct Line {
     const char* name;
@@ -127,7 +125,7 @@ GameObject& buildGameOver(World& world) {
   };
   for (const Choice& ch : choices) {
     Button& b = button(world, ch.name, c, ch.key, ch.color);
-    place(b.gameObject(), kCentre, {0, ch.y}, kWideButton);
+    place(b.gameObject(), anchors::centre, {0, ch.y}, kWideButton);
     onClick(b, self, &GameOverUI::OnButtonPressed);
     b.gameObject().setActive(ch.available);
   }

@@ -55,12 +55,12 @@ GameObject& buildFader(World& world) {
   cover.gameObject().setName("Cover");
   Text& title = value(world, "Title", cover.transform(), sizes::title, colors::sand);
   title.setText("Tidewright");
-  place(title.gameObject(), {0.5f, 0.5f}, kFaderTitleAt, {900, 120});
+  place(title.gameObject(), anchors::centre, kFaderTitleAt, {900, 120});
   Text& loading =
       label(world, "Loading", cover.transform(), "fader.loading", sizes::body, colors::foam);
-  place(loading.gameObject(), {0.5f, 0}, kLoadingLabelAt, {700, 70});
+  place(loading.gameObject(), anchors::bottom, kLoadingLabelAt, {700, 70});
   Slider& bar = ui::bar(world, "LoadingBar", cover.transform(), colors::gold);
-  place(bar.gameObject(), {0.5f, 0}, kLoadingBarAt, kLoadingBarSize);
+  place(bar.gameObject(), anchors::bottom, kLoadingBarAt, kLoadingBarSize);
   fader.slider = &bar;
   for (Graphic* g : root.getComponentsInChildren<Graphic>(true)) g->color.w = 0;
   return root;
@@ -71,12 +71,12 @@ GameObject& buildPopUp(World& world) {
   auto& popUp = root.addComponent<PopUpUI>();
   const Ref<PopUpUI> self(&popUp);
   blocker(world, root.transform());
-  Image& panel = card(world, "Panel", root.transform(), {0.5f, 0.5f}, {0, 0}, kPopUpSize);
+  Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, kPopUpSize);
   // The template's own text is the one the not-enough-coins notice shows.
   Text& message =
       label(world, "Message", panel.transform(), "popup.notEnoughCoins", sizes::heading);
   message.wrap = true;
-  place(message.gameObject(), {0.5f, 0.5f}, {0, 90}, kPopUpMessageSize);
+  place(message.gameObject(), anchors::centre, {0, 90}, kPopUpMessageSize);
   popUp.message = &message;
   struct Choice {
     const char* name;
@@ -95,7 +95,7 @@ GameObject& buildPopUp(World& world) {
   };
   for (const Choice& c : choices) {
     Button& b = button(world, c.name, panel.transform(), c.key, c.color);
-    place(b.gameObject(), {0.5f, 0.5f}, {c.dx, kPopUpButtonsY}, kPopUpButtonSize);
+    place(b.gameObject(), anchors::centre, {c.dx, kPopUpButtonsY}, kPopUpButtonSize);
     onClick(b, self, c.handler);
     popUp.*c.slot = &b.gameObject();
   }
@@ -107,12 +107,12 @@ GameObject& buildMessagePanel(World& world) {
   GameObject& root = screenRoot(world, "MessagePanel");
   auto& panel = root.addComponent<MessagePanel>();
   Image& strip = UiFactory::image(world, "Banner", root.transform(), colors::gold);
-  place(strip.gameObject(), {0.5f, 1}, kBannerAt, kBannerSize);
+  place(strip.gameObject(), anchors::top, kBannerAt, kBannerSize);
   strip.raycastTarget = false;
   Image& coin = icon(world, "Coin", strip.transform(), "Coin", {90, 90});
   place(coin.gameObject(), {0, 0.5f}, {80, 0}, {90, 90});
   Text& text = value(world, "Text", strip.transform(), sizes::body, colors::ink);
-  place(text.gameObject(), {0.5f, 0.5f}, {40, 0}, {720, 100});
+  place(text.gameObject(), anchors::centre, {40, 0}, {720, 100});
   panel.coinsText = &text;
   return root;
 }
@@ -123,14 +123,15 @@ GameObject& buildStartMenu(World& world) {
   const Ref<StartMenuUI> self(&menu);
   // A band of deep water behind the name and the balance; the harbour shows around it.
   Image& band = UiFactory::image(world, "Band", root.transform(), kMenuBand);
-  band.getComponent<RectTransform>()->set({0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {0, 380});
+  band.getComponent<RectTransform>()->set(anchors::topLeft, anchors::topRight, anchors::top,
+                                          {0, -200}, {0, 380});
   band.raycastTarget = false;
   Text& title = value(world, "Title", root.transform(), sizes::title + 24, colors::sail);
   title.setText("Tidewright");
-  place(title.gameObject(), {0.5f, 1}, kMenuTitleAt, {1000, 160});
+  place(title.gameObject(), anchors::top, kMenuTitleAt, {1000, 160});
 
   GameObject& coins = group(world, "Coins", root.transform());
-  place(coins, {0.5f, 1}, kMenuCoinsAt, {420, 110});
+  place(coins, anchors::top, kMenuCoinsAt, {420, 110});
   Image& coin = icon(world, "CoinIcon", coins.transform(), "Coin", {90, 90});
   place(coin.gameObject(), {0, 0.5f}, {45, 0}, {90, 90});
   Text& balance = value(world, "TotalCoins", coins.transform(), sizes::heading, colors::gold);
@@ -155,11 +156,11 @@ GameObject& buildStartMenu(World& world) {
   float y = kPlayTopY;
   for (const Play& p : plays) {
     Button& b = button(world, p.name, root.transform(), p.key, p.color);
-    place(b.gameObject(), {0.5f, 0.5f}, {0, y}, kPlaySize);
+    place(b.gameObject(), anchors::centre, {0, y}, kPlaySize);
     onClick(b, self, &StartMenuUI::OnButtonPressed);
     b.transform().find("Text")->gameObject().getComponent<RectTransform>()->stretch(0, 50, 0, 0);
     Text& detail = value(world, "Detail", b.transform(), sizes::small, colors::sail);
-    place(detail.gameObject(), {0.5f, 0}, {0, 34}, {600, 50});
+    place(detail.gameObject(), anchors::bottom, {0, 34}, {600, 50});
     if (p.detail == Detail::NextLevel) menu.nextLevelText = &detail;
     if (p.detail == Detail::Endless) detail.setKey("hud.manyUses");
     if (p.detail == Detail::BonusLevel)

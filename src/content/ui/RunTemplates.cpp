@@ -23,13 +23,6 @@ namespace {
 
 using namespace ui;
 
-constexpr glm::vec2 kTopLeft{0, 1};
-constexpr glm::vec2 kTop{0.5f, 1};
-constexpr glm::vec2 kTopRight{1, 1};
-constexpr glm::vec2 kBottomLeft{0, 0};
-constexpr glm::vec2 kBottomRight{1, 0};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-
 constexpr float kTopBarHeight = 230;
 constexpr glm::vec4 kTopBarColor{0.055f, 0.165f, 0.278f, 0.55f};
 constexpr glm::vec2 kHealthBarAt{150, -80};
@@ -60,9 +53,9 @@ Text& captioned(World& world, Transform& parent, const char* name, const char* c
                 glm::vec2 at) {
   Text& caption =
       label(world, std::string(name) + "Caption", parent, captionKey, sizes::small, colors::foam);
-  place(caption.gameObject(), kTop, at, {260, 50});
+  place(caption.gameObject(), anchors::top, at, {260, 50});
   Text& v = value(world, name, parent, sizes::heading, colors::sail);
-  place(v.gameObject(), kTop, at + glm::vec2(0, -62), {260, 76});
+  place(v.gameObject(), anchors::top, at + glm::vec2(0, -62), {260, 76});
   return v;
 }
 
@@ -89,13 +82,14 @@ ThumbButton thumb(World& world, Transform& parent, const char* groupName, const 
 
 void buildTopBar(World& world, HudUI& hud, Transform& root) {
   Image& strip = UiFactory::image(world, "TopBar", root, kTopBarColor);
-  strip.getComponent<RectTransform>()->set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTopBarHeight});
+  strip.getComponent<RectTransform>()->set(anchors::topLeft, anchors::topRight, anchors::top,
+                                           {0, 0}, {0, kTopBarHeight});
   strip.raycastTarget = false;
 
-  place(icon(world, "HeartIcon", root, "Heart", {70, 70}).gameObject(), kTopLeft, {85, -80},
+  place(icon(world, "HeartIcon", root, "Heart", {70, 70}).gameObject(), anchors::topLeft, {85, -80},
         {70, 70});
   Slider& health = bar(world, "HealthBar", root, colors::kelp);
-  place(health.gameObject(), kTopLeft, kHealthBarAt, kHealthBarSize, {0, 0.5f});
+  place(health.gameObject(), anchors::topLeft, kHealthBarAt, kHealthBarSize, {0, 0.5f});
   hud.healthSlider = &health;
   Text& percent = value(world, "HealthText", health.transform(), sizes::small, colors::sail);
   percent.getComponent<RectTransform>()->stretch();
@@ -104,7 +98,7 @@ void buildTopBar(World& world, HudUI& hud, Transform& root) {
   Slider& power = bar(world, "PowerMeter", root, colors::gold);
   power.maxValue = kPowerMeterMax;
   power.wholeNumbers = true;
-  place(power.gameObject(), kTopLeft, kPowerMeterAt, kPowerMeterSize, {0, 0.5f});
+  place(power.gameObject(), anchors::topLeft, kPowerMeterAt, kPowerMeterSize, {0, 0.5f});
   hud.powerSlider = &power;
   hud.HideUIElements.emplace_back(&power.gameObject());
 
@@ -112,15 +106,15 @@ void buildTopBar(World& world, HudUI& hud, Transform& root) {
   hud.distanceText = &captioned(world, root, "Distance", "hud.distance", {0, -150});
   hud.distanceText->fontSize = sizes::body;
 
-  place(icon(world, "CoinIcon", root, "Coin", {70, 70}).gameObject(), kTopRight, {-400, -80},
-        {70, 70});
+  place(icon(world, "CoinIcon", root, "Coin", {70, 70}).gameObject(), anchors::topRight,
+        {-400, -80}, {70, 70});
   Text& coins = value(world, "Coins", root, sizes::heading, colors::gold);
-  place(coins.gameObject(), kTopRight, {-350, -80}, {200, 80}, {0, 0.5f});
+  place(coins.gameObject(), anchors::topRight, {-350, -80}, {200, 80}, {0, 0.5f});
   coins.alignment = TextAnchor::MiddleLeft;
   hud.coinsText = &coins;
 
   Text& animals = value(world, "AnimalText", root, sizes::small, colors::sail);
-  place(animals.gameObject(), kTopRight, {-350, -160}, {200, 50}, {0, 0.5f});
+  place(animals.gameObject(), anchors::topRight, {-350, -160}, {200, 50}, {0, 0.5f});
   animals.alignment = TextAnchor::MiddleLeft;
   hud.animalText = &animals;
   hud.HideUIElements.emplace_back(&animals.gameObject());
@@ -128,7 +122,7 @@ void buildTopBar(World& world, HudUI& hud, Transform& root) {
 
 void buildPowerBar(World& world, HudUI& hud, Transform& root) {
   GameObject& g = group(world, "SelectedPower", root);
-  place(g, kTopRight, {-200, -270}, {320, 80});
+  place(g, anchors::topRight, {-200, -270}, {320, 80});
   Image& pic = icon(world, "Icon", g.transform(), "Shield", {80, 80});
   place(pic.gameObject(), {0, 0.5f}, {40, 0}, {80, 80});
   Image& track = UiFactory::image(world, "Track", g.transform(), colors::deepWater);
@@ -147,7 +141,7 @@ void buildPowerBar(World& world, HudUI& hud, Transform& root) {
 
 void buildSpeedometer(World& world, HudUI& hud, Transform& root) {
   Image& dial = icon(world, "Speedometer", root, "Speedometer", kDialSize);
-  place(dial.gameObject(), kBottomLeft, kDialAt, kDialSize);
+  place(dial.gameObject(), anchors::bottomLeft, kDialAt, kDialSize);
   GameObject& pivot = group(world, "NeedlePivot", dial.transform());
   pivot.transform().setLocalEulerAngles({0, 0, kNeedleRest});
   // The needle's picture points up from its centre, which sits on the dial's hub.
@@ -160,32 +154,32 @@ void buildSpeedometer(World& world, HudUI& hud, Transform& root) {
 void buildButtons(World& world, HudUI& hud, Transform& root) {
   const Ref<HudUI> self(&hud);
   Button& pause = iconButton(world, "Pause", root, kPauseDiameter, colors::secondary);
-  place(pause.gameObject(), kTopRight, {-85, -85}, {kPauseDiameter, kPauseDiameter});
+  place(pause.gameObject(), anchors::topRight, {-85, -85}, {kPauseDiameter, kPauseDiameter});
   icon(world, "Icon", pause.transform(), "Pause", {72, 72});
   onClick(pause, self, &HudUI::OnButtonPressed);
 
-  const ThumbButton weapon = thumb(world, root, "WeaponBg", "Weapon", "Arrow", kBottomRight,
+  const ThumbButton weapon = thumb(world, root, "WeaponBg", "Weapon", "Arrow", anchors::bottomRight,
                                    {-140, 380}, colors::secondary);
   hud.weaponBg = weapon.group;
   hud.weaponImage = weapon.picture;
   hud.weaponCountText = weapon.count;
-  const ThumbButton torch =
-      thumb(world, root, "TorchBg", "Torch", "Torch", kBottomRight, {-140, 160}, colors::primary);
+  const ThumbButton torch = thumb(world, root, "TorchBg", "Torch", "Torch", anchors::bottomRight,
+                                  {-140, 160}, colors::primary);
   hud.torchBg = torch.group;
   hud.torchCountText = torch.count;
-  const ThumbButton power =
-      thumb(world, root, "PowerBg", "Power", "Thunder", kBottomLeft, {140, 560}, colors::secondary);
+  const ThumbButton power = thumb(world, root, "PowerBg", "Power", "Thunder", anchors::bottomLeft,
+                                  {140, 560}, colors::secondary);
   hud.powerBg = power.group;
   hud.powerCountText = power.count;
-  const ThumbButton dolphin = thumb(world, root, "SpPowerBg", "SpPower", "Dolphin", kBottomLeft,
-                                    {140, 780}, colors::secondary);
+  const ThumbButton dolphin = thumb(world, root, "SpPowerBg", "SpPower", "Dolphin",
+                                    anchors::bottomLeft, {140, 780}, colors::secondary);
   hud.spPowerBg = dolphin.group;
   hud.spPowerCountText = dolphin.count;
   for (const ThumbButton* t : {&weapon, &torch, &power, &dolphin})
     onClick(*t->button, self, &HudUI::OnButtonPressed);
   // The store button waits for the store.
   Button& buy = iconButton(world, "Buy", root, kPauseDiameter, colors::primary);
-  place(buy.gameObject(), kTopRight, {-85, -240}, {kPauseDiameter, kPauseDiameter});
+  place(buy.gameObject(), anchors::topRight, {-85, -240}, {kPauseDiameter, kPauseDiameter});
   onClick(buy, self, &HudUI::OnButtonPressed);
   buy.gameObject().setActive(false);
 }
@@ -194,7 +188,7 @@ void buildTurnArrows(World& world, HudUI& hud, Transform& root) {
   Image& l = icon(world, "LeftArrow", root, "TurnLeft", kArrowSize);
   place(l.gameObject(), {0, 0.5f}, kLeftArrowAt, kArrowSize);
   Image& r = icon(world, "RightArrow", root, "TurnRight", kArrowSize);
-  place(r.gameObject(), kCentre, kRightArrowAt, kArrowSize);
+  place(r.gameObject(), anchors::centre, kRightArrowAt, kArrowSize);
   hud.LeftArrow = &l.gameObject();
   hud.RightArrow = &r.gameObject();
   l.gameObject().setActive(false);
@@ -205,9 +199,9 @@ void fillPausePanel(World& world, GameObject& root) {
   auto& pause = root.addComponent<PauseUI>();
   const Ref<PauseUI> self(&pause);
   blocker(world, root.transform());
-  Image& panel = card(world, "Panel", root.transform(), kCentre, {0, 0}, {820, 720});
+  Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, {820, 720});
   Text& title = label(world, "Title", panel.transform(), "pause.title", sizes::title);
-  place(title.gameObject(), kTop, {0, -100}, {700, 120});
+  place(title.gameObject(), anchors::top, {0, -100}, {700, 120});
   struct Choice {
     const char* name;
     const char* key;
@@ -226,7 +220,7 @@ void fillPausePanel(World& world, GameObject& root) {
   };
   for (const Choice& c : choices) {
     Button& b = button(world, c.name, panel.transform(), c.key, c.color);
-    place(b.gameObject(), kCentre, {0, c.y}, {560, 150});
+    place(b.gameObject(), anchors::centre, {0, c.y}, {560, 150});
     onClick(b, self, &PauseUI::OnButtonPressed);
     b.gameObject().setActive(c.available);
   }
@@ -274,25 +268,25 @@ void buildStartPanel(World& world, Transform& canvas) {
   shade.getComponent<RectTransform>()->stretch();
   shade.raycastTarget = false;
   GameObject& arrows = shade.gameObject();
-  place(icon(world, "SwipeLeft", arrows.transform(), "TurnLeft", {160, 160}).gameObject(), kCentre,
-        {-260, -60}, {160, 160});
+  place(icon(world, "SwipeLeft", arrows.transform(), "TurnLeft", {160, 160}).gameObject(),
+        anchors::centre, {-260, -60}, {160, 160});
   place(icon(world, "SwipeRight", arrows.transform(), "TurnRight", {160, 160}).gameObject(),
-        kCentre, {260, -60}, {160, 160});
-  place(icon(world, "SwipeHand", arrows.transform(), "SwipeHand", {200, 200}).gameObject(), kCentre,
-        {0, 120}, {160, 160});
+        anchors::centre, {260, -60}, {160, 160});
+  place(icon(world, "SwipeHand", arrows.transform(), "SwipeHand", {200, 200}).gameObject(),
+        anchors::centre, {0, 120}, {160, 160});
   Text& hint = label(world, "SwipeHint", arrows.transform(), "startPanel.swipeHint", sizes::body,
                      colors::sail);
   hint.wrap = true;
-  place(hint.gameObject(), kCentre, {0, -260}, {900, 160});
+  place(hint.gameObject(), anchors::centre, {0, -260}, {900, 160});
   Text& tap = label(world, "TapToStart", arrows.transform(), "startPanel.tapToStart",
                     sizes::heading, colors::sand);
-  place(tap.gameObject(), kCentre, {0, -420}, {900, 100});
+  place(tap.gameObject(), anchors::centre, {0, -420}, {900, 100});
   panel.arrows = &arrows;
 }
 
 void buildTrackTitle(World& world, Transform& canvas) {
   Image& shade = UiFactory::image(world, "TrackTitle", canvas, kTitleShade);
-  place(shade.gameObject(), kCentre, kTitleAt, kTitleSize);
+  place(shade.gameObject(), anchors::centre, kTitleAt, kTitleSize);
   shade.raycastTarget = false;
   shade.gameObject().addComponent<TrackTitle>();
   Text& title = value(world, "Title", shade.transform(), sizes::title, colors::sand);

@@ -49,9 +49,20 @@ inline constexpr int body = 46;
 inline constexpr int small = 34;
 }  // namespace sizes
 
+// Anchors and pivots, as fractions of the parent: (0, 0) is its bottom-left corner.
+namespace anchors {
+inline constexpr glm::vec2 topLeft{0, 1};
+inline constexpr glm::vec2 top{0.5f, 1};
+inline constexpr glm::vec2 topRight{1, 1};
+inline constexpr glm::vec2 centre{0.5f, 0.5f};
+inline constexpr glm::vec2 bottomLeft{0, 0};
+inline constexpr glm::vec2 bottom{0.5f, 0};
+inline constexpr glm::vec2 bottomRight{1, 0};
+}  // namespace anchors
+
 // A rectangle placed by anchor (fraction of the parent), pivot and offset, `size` units big.
 RectTransform& place(GameObject& o, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size,
-                     glm::vec2 pivot = {0.5f, 0.5f});
+                     glm::vec2 pivot = anchors::centre);
 // The root of a screen template: fills whatever canvas the screen is placed under.
 GameObject& screenRoot(World& world, const std::string& name);
 // An empty layout node (no graphic: it never catches a touch) filling its parent.

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 
 #include "RenderFixture.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
@@ -304,6 +306,59 @@ TEST_F(RendererTest, AScreenshotIsADecodablePngOfTheFrame) {
   EXPECT_EQ(pixel(png, 0, 0), glm::ivec3(51, 102, 153));  // top-left: the background
   EXPECT_FALSE(renderer_->writeScreenshot("/nonexistent-dir/shot.png"));
   EXPECT_EQ(readPng("/nonexistent-dir/shot.png").width, 0);
+}
+
+// Particles are soft billboards where the simulation puts them; a trail is a ribbon along the
+// path its object took, and it is gone once its points have aged out.
+TEST_F(RendererTest, ParticlesAndTrailsDrawWhereTheSimulationPutsThem) {
+  Camera& camera = addCamera({0, 0, -10}, {0, 0, 0});
+  camera.backgroundColor = glm::vec4(0, 0, 0, 1);
+  world.build([&] {
+    ParticleSystem& ps = world.createObject("Puff").addComponent<ParticleSystem>();
+    ps.rateOverTime = 0;
+    ps.startSpeed = 0;
+    ps.startSize = 1.5f;
+    ps.startLifetime = 100;
+    ps.shape = EmitterShape::Point;
+    ps.transform().setPosition({2, 1, 0});
+  });
+  world.findObjectOfType<ParticleSystem>()->emit(3);
+  world.frame(0.02f, 0.02f);
+  const Blob puff = brightBlob(renderFrame(), 200);
+  ASSERT_GT(puff.count, 4);
+  const glm::vec3 expected = camera.worldToScreenPoint({2, 1, 0}, screen());
+  EXPECT_NEAR(puff.centre.x, expected.x, 1.5f);
+  EXPECT_NEAR(puff.centre.y, expected.y, 1.5f);
+  EXPECT_EQ(renderer_->stats().particles, 3);
+
+  world.findObjectOfType<ParticleSystem>()->clear();
+  GameObject& mover = world.createObject("Mover");
+  mover.transform().setPosition({-3, -1, 0});
+  TrailRenderer& trail = mover.addComponent<TrailRenderer>();
+  trail.time = 1;
+  trail.startWidth = trail.endWidth = 0.6f;
+  trail.startColor = trail.endColor = glm::vec4(1, 0, 0, 1);
+  for (int i = 0; i <= 30; ++i) {
+    mover.transform().setPosition({-3 + i * 0.2f, -1, 0});
+    world.frame(0.02f, 0.02f);
+  }
+  const Texture ribbon = renderFrame();
+  EXPECT_GT(renderer_->stats().trailSegments, 10);
+  // Red along the path, between where the object started and where it is now.
+  for (float x : {-2.5f, 0.0f, 2.5f}) {
+    const glm::vec3 at = camera.worldToScreenPoint({x, -1, 0}, screen());
+    const glm::ivec3 c =
+        pixel(ribbon, static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y));
+    EXPECT_GT(c.x, 200) << "at x " << x;
+    EXPECT_LT(c.y + c.z, 40) << "at x " << x;
+  }
+  const glm::vec3 above = camera.worldToScreenPoint({0, 0.5f, 0}, screen());
+  EXPECT_LT(pixel(ribbon, static_cast<int>(above.x), kHeight - 1 - static_cast<int>(above.y)).x,
+            10);
+
+  for (int i = 0; i < 60; ++i) world.frame(0.02f, 0.02f);  // the object rests; its points age
+  renderFrame();
+  EXPECT_EQ(renderer_->stats().trailSegments, 0);
 }
 
 }  // namespace tw::test
