@@ -36,6 +36,7 @@ constexpr glm::vec4 kSplashSubtitle{0.86f, 0.94f, 1.0f, 1};
 // The title picture: the game's name over the sea, drawn by the UI so it needs no image file.
 GameObject& buildSplashPicture(World& world) {
   Canvas& canvas = UiFactory::canvas(world, "SplashCanvas", kSplashSortOrder);
+  canvas.hostsScreens = false;
   GameObject& root = canvas.gameObject();
   root.addComponent<CanvasGroup>().alpha = 0;
   Image& sea = UiFactory::image(world, "SplashPicture", canvas.transform(), kSplashSea);

@@ -47,6 +47,7 @@ constexpr glm::vec4 kMenuBand{0.055f, 0.165f, 0.278f, 0.45f};
 
 GameObject& buildFader(World& world) {
   Canvas& canvas = UiFactory::canvas(world, "Fader", kFaderSortOrder);
+  canvas.hostsScreens = false;
   GameObject& root = canvas.gameObject();
   auto& fader = root.addComponent<Fader>();
   // Starts clear: the first frame of a fade sets the real alpha.

@@ -7,10 +7,10 @@
 
 namespace tw {
 
-Canvas* Canvas::firstActive(const World& world) {
+Canvas* Canvas::firstHost(const World& world) {
   for (const auto& o : world.objects())
     if (o->activeInHierarchy() && !o->isDestroying())
-      if (Canvas* c = o->getComponent<Canvas>()) return c;
+      if (Canvas* c = o->getComponent<Canvas>(); c && c->hostsScreens) return c;
   return nullptr;
 }
 

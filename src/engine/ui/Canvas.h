@@ -23,10 +23,13 @@ class Canvas : public Behaviour<Canvas> {
   ScaleMode scaleMode = ScaleMode::Fit;
   float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
   int sortOrder = 0;
+  // False for a canvas that only passes through (a cover during a scene change, a splash):
+  // screens shown later must not be placed under it, or they would vanish with it.
+  bool hostsScreens = true;
 
-  // The first canvas whose object is active, in the order the world lists objects; screens are
-  // placed under it. Null when none is active.
-  static Canvas* firstActive(const World& world);
+  // The first active canvas that hosts screens, in the order the world lists objects; screens
+  // are placed under it. Null when there is none.
+  static Canvas* firstHost(const World& world);
   // The root canvas above (or on) an object: the top-most ancestor carrying a Canvas.
   static Canvas* rootOf(const Transform& transform);
 

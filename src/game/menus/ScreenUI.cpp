@@ -6,20 +6,13 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio/SoundController.h"
-#include "game/menus/Fader.h"
-#include "game/menus/MainVideo.h"
 #include "game/session/Global.h"
 
 namespace tw::screens {
 
 Transform* firstActiveCanvas(World& world) {
-  // The fader's and the splash's canvases are passing through: a screen placed under one would
-  // vanish with it, or outlive its scene with it.
-  for (Canvas* c : world.findObjectsOfType<Canvas>())
-    if (!c->gameObject().isDestroying() && !c->getComponent<Fader>() &&
-        !c->gameObject().getComponentInParent<MainVideo>())
-      return &c->transform();
-  return nullptr;
+  Canvas* c = Canvas::firstHost(world);
+  return c ? &c->transform() : nullptr;
 }
 
 GameObject* place(World& world, std::string_view templatePath, Placement placement) {

@@ -22,7 +22,7 @@ class ScreenBase : public Component {
 
 namespace screens {
 
-// The first canvas, in the order the world lists objects, whose object is active; null if none.
+// The canvas screens are placed under (see Canvas::firstHost); null if there is none.
 Transform* firstActiveCanvas(World& world);
 enum class Placement { UnderCanvas, AtRoot };
 // A copy of the template under the first active canvas (at the scene root when there is none,
