@@ -13,6 +13,7 @@
 
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
+#include "content/sounds/SoundLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/session/LevelCatalogue.h"
@@ -76,6 +77,20 @@ bool runIsLive(const json& dump) {
 
 double megabytes(size_t bytes) {
   return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The long loops (music, ambience, rain) are made once, on worker threads, when first heard.
+// On a slow machine that can land after the warm-up and read as growth: they are made before
+// the clock starts, so the soak measures play and not that one-time cache.
+void makeLongSounds() {
+  std::vector<AudioClipPtr> clips;
+  for (const sounds::SoundRecipe& r : sounds::SoundLibrary::recipes())
+    if (r.making == AudioClip::Making::InBackground)
+      if (AudioClipPtr c = sounds::SoundLibrary::shared().clip(r.name)) {
+        c->prepareAsync();
+        clips.push_back(std::move(c));
+      }
+  for (const AudioClipPtr& c : clips) c->prepare();
 }
 
 }  // namespace
@@ -144,6 +159,7 @@ SoakReport runSoak(const SoakOptions& o) {
   const auto wallStart = std::chrono::steady_clock::now();
   Game game(headlessOptions(o.dataDir, o.seed, o.dt));
   game.launch();
+  makeLongSounds();
   World& world = game.world();
   if (!world.hasScene(o.scene)) {
     r.failure = "no scene named '" + o.scene + "' in this build";
