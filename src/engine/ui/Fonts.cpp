@@ -66,7 +66,7 @@ std::vector<std::string> Fonts::candidates(bool bold) {
     else
       out.push_back(boldSibling(env));
   }
-  out.push_back(std::string(TW_ASSETS_DIR) + "/fonts/" + file);
+  out.push_back((std::filesystem::path(TW_ASSETS_DIR) / "fonts" / file).string());
   for (const char* dir : kDirs) out.push_back(std::string(dir) + "/" + file);
   if (const char* home = std::getenv("HOME"); home && *home) {
     out.push_back(std::string(home) + "/.local/share/fonts/" + file);

@@ -56,11 +56,17 @@ vec3 litColor(vec3 base, vec3 n, vec3 world) {
 }
 )";
 
+// Appended piece by piece: GCC 12 misreads a chain of operator+ on strings as out of bounds.
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out += p;
+  return out;
+}
 std::string stage3d(const char* body) {
-  return std::string(kVersion) + kFrame + body;
+  return joined({kVersion, kFrame, body});
 }
 std::string stage2d(const char* body) {
-  return std::string(kVersion) + body;
+  return joined({kVersion, body});
 }
 
 }  // namespace
