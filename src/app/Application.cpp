@@ -67,7 +67,12 @@ int run(const CommandLine& cl) {
   }
   game.launch();
   if (!cl.scene.empty() && !game.world().loadSceneNow(cl.scene)) return 2;
-  if (!cl.script.empty()) return runScript(game, cl.script);
+  if (!cl.script.empty()) {
+    // --screenshot captures the frame the script ended on, so a script can show any screen.
+    const int code = runScript(game, cl.script);
+    if (code == 0 && !cl.screenshot.empty() && !game.writeScreenshot(cl.screenshot)) return 1;
+    return code;
+  }
 
   // Without a script: a window plays until closed; headless runs --frames frames. Either way
   // --screenshot captures the frame after --frames.
@@ -97,7 +102,8 @@ int runApplication(int argc, char** argv) {
   app.add_option("--scene", cl.scene, "Start in this scene after the launch");
   app.add_option("--frames", cl.frames, "Run this many frames, then stop (with --screenshot)")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--screenshot", cl.screenshot, "Write a PNG of the frame after --frames");
+  app.add_option("--screenshot", cl.screenshot,
+                 "Write a PNG of the frame after --frames or the script");
   app.add_flag("--autoplay", cl.autoplay, "Let the built-in player sail");
   app.add_flag("--mute", cl.game.mute, "No sound at all");
   try {
