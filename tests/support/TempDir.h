@@ -1,17 +1,19 @@
 #pragma once
 // A fresh folder under the system temp dir, removed with its contents at scope exit.
+#include <stdlib.h>
+
 #include <filesystem>
-#include <random>
 #include <string>
+#include <vector>
 
 namespace tw::test {
 
 class TempDir {
  public:
   TempDir() {
-    std::random_device rd;  // test-only: names must not collide between parallel tests
-    path_ = std::filesystem::temp_directory_path() / ("tidewright-test-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
+    // mkdtemp makes a name no other test running side by side can have.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tidewright-test-XXXXXX").string();
+    path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
   }
   ~TempDir() {
     std::error_code ec;
@@ -19,7 +21,19 @@ class TempDir {
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
+
   const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  // Names in the folder that start with prefix.
+  std::vector<std::string> namesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(path_)) {
+      std::string name = e.path().filename().string();
+      if (name.rfind(prefix, 0) == 0) out.push_back(name);
+    }
+    return out;
+  }
 
  private:
   std::filesystem::path path_;

@@ -1,8 +1,7 @@
 #pragma once
-// Files for the preference store's tests: a scratch folder, whole-file reads and writes, and a
-// look at a store file with SQLite itself.
+// Files for the preference store's tests (a scratch folder from support/TempDir.h), whole-file
+// reads and writes, and a look at a store file with SQLite itself.
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,37 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace tw::test {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tw-prefs-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  // Names in the folder that start with prefix.
-  std::vector<std::string> namesStartingWith(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) {
-      std::string name = e.path().filename().string();
-      if (name.rfind(prefix, 0) == 0) out.push_back(name);
-    }
-    return out;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline std::vector<uint8_t> readBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
