@@ -90,10 +90,7 @@ ScriptDriver::Outcome ScriptDriver::execute(std::string_view raw) {
 
   if (cmd == "quit") return Outcome::Quit;
   if (cmd == "dump") {
-    // Stored keys, values and log lines may hold any bytes (a hand-edited or damaged store);
-    // bytes that are not UTF-8 print as U+FFFD instead of aborting the dump.
-    out_ << dumpState(game_).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-         << '\n';
+    out_ << dumpText(dumpState(game_)) << '\n';
     out_.flush();
   } else if (cmd == "scene") {
     if (arg.empty()) throw ScriptError{"scene needs a name"};

@@ -64,10 +64,6 @@ struct Fnv {
   }
 };
 
-std::string dumpText(const json& j) {
-  return j.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 // The run is live when the dump says so and time runs at full speed (not paused, not
 // crawling under the start panel).
 bool runIsLive(const json& dump) {

@@ -106,4 +106,8 @@ json dumpState(Game& game) {
   return j;
 }
 
+std::string dumpText(const json& dump) {
+  return dump.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 }  // namespace tw

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
+#include "app/Soak.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 
@@ -25,10 +26,9 @@ ScriptRun runScript(const std::string& script) {
   o.headless = true;
   Game game(o);
   game.launch();
-  std::ostringstream out, err;
-  ScriptDriver driver(game, out, err);
-  std::istringstream in(script);
-  return {driver.run(in), out.str(), err.str()};
+  ScriptRun r;
+  r.code = runCommands(game, script, &r.out, &r.err);
+  return r;
 }
 
 TEST(ScriptDriverTest, ScriptErrorsExitTwoNamingTheLine) {

@@ -71,10 +71,10 @@ inline RunEnd runToTheEnd(Game& game, double playSeconds = 60, double maxSeconds
     if (runIsOver(d)) {
       end.reachedGameOver = true;
       end.seconds = world.time().unscaledTime - start;
-      end.last = d.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+      end.last = dumpText(d);
       return end;
     }
-    end.last = d.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    end.last = dumpText(d);
   }
   return end;
 }
