@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/session/Global.h"
+#include "game/session/StoredKeys.h"
 
 namespace tw::content {
 
@@ -50,6 +52,11 @@ GameObject& addModelChild(World& world, GameObject& parent, std::string_view mod
   o.transform().setLocalScale(scale);
   addModel(o, model);
   return o;
+}
+
+int chosenBoat() {
+  const PrefStore* store = Global::store();
+  return store ? StoredKeys::getInt(*store, keys::shipSelected) : 0;
 }
 
 void addShieldBubble(GameObject& o) {

@@ -19,6 +19,9 @@ void addModel(GameObject& o, std::string_view model);
 // Draws the named model on a child, so it can be placed and sized apart from the colliders.
 GameObject& addModelChild(World& world, GameObject& parent, std::string_view model, glm::vec3 local,
                           glm::vec3 scale = {1, 1, 1});
+// The boat chosen in the menu's carousel, as stored (models::boatName maps a damaged choice to
+// the first boat).
+int chosenBoat();
 // The see-through bubble the shield shows around the boat.
 void addShieldBubble(GameObject& o);
 

@@ -22,7 +22,6 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/PrefStore.h"
 #include "engine/render/Buoyancy.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WaterSurface.h"
@@ -31,9 +30,7 @@
 #include "game/hazards/DisplayTime.h"
 #include "game/pickups/NoahAnimation.h"
 #include "game/pickups/PowerupandCoins.h"
-#include "game/session/Global.h"
 #include "game/session/SceneComponents.h"
-#include "game/session/StoredKeys.h"
 #include "game/ship/AutoPlayer.h"
 #include "game/ship/FollowTarget.h"
 #include "game/ship/ShipMovement.h"
@@ -130,12 +127,6 @@ FollowTarget& follow(GameObject& o, GameObject& target, glm::vec3 offset, glm::v
   f.follow = axes;
   o.transform().setPosition(target.transform().position() * axes + offset);
   return f;
-}
-
-// The ship chosen in the menu's carousel sails the run.
-int chosenBoat() {
-  const PrefStore* store = Global::store();
-  return store ? StoredKeys::getInt(*store, keys::shipSelected) : 0;
 }
 
 GameObject& buildBoat(World& world) {

@@ -1,15 +1,13 @@
 #include "content/Content.h"
 #include "content/models/Models.h"
+#include "content/run/RunParts.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/SoundControllerTemplate.h"
 #include "content/ui/UiTemplates.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
-#include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +20,6 @@
 #include "game/menus/StartMenuUI.h"
 #include "game/session/Global.h"
 #include "game/session/SceneComponents.h"
-#include "game/session/StoredKeys.h"
 
 namespace tw::content {
 namespace {
@@ -85,18 +82,11 @@ void buildHarbour(World& world) {
   sun.addComponent<Light>();
   world.createObject("Sky").addComponent<Sky>().timeOfDay = kMenuHour;
   world.createObject("Water").addComponent<WaterSurface>();
-  const PrefStore* store = Global::store();
-  const int ship = store ? StoredKeys::getInt(*store, keys::shipSelected) : 0;
-  // A damaged choice shows the first boat rather than the missing-model block.
-  std::string model = "Boat" + std::to_string(ship);
-  if (!models::exists(model)) model = "Boat0";
-  auto material = std::make_shared<Material>(glm::vec4(1), "Menu");
   GameObject& boat = world.createObject("Boat");
   boat.transform().setPosition(kMenuBoat);
   boat.transform().setEulerAngles(kMenuBoatTurn);
-  boat.addComponent<MeshRenderer>(models::get(model), material);
-  world.createObject("Noah", &boat.transform())
-      .addComponent<MeshRenderer>(models::get("Noah"), material);
+  addModel(boat, models::boatName(chosenBoat()));
+  addModel(world.createObject("Noah", &boat.transform()), "Noah");
 }
 
 // The menu until the full main menu is in: the balance and the four play buttons.
