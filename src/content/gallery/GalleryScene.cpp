@@ -1,8 +1,11 @@
 #include "content/gallery/GalleryScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/icons/Icons.h"
+#include "content/models/ModelFamilies.h"
 #include "content/models/Models.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
@@ -36,17 +39,18 @@ constexpr glm::vec3 kCameraPosition{0, 48, -6};
 constexpr glm::vec3 kCameraTarget{0, 0, 44};
 constexpr glm::vec4 kLabelColor{0.96f, 0.97f, 1.0f, 1};
 
-bool isDressing(const std::string& name) {
-  return name == "base" || name == "Alpha_tree" || name == "Rocks" || name == "Lava" ||
-         name == "Cave" || name == "Water";
+bool isDressing(const std::vector<models::ModelEntry>& dressings, const std::string& name) {
+  return std::any_of(dressings.begin(), dressings.end(),
+                     [&](const models::ModelEntry& d) { return d.name == name; });
 }
 
 void placeModels(World& world) {
   auto shared = std::make_shared<Material>(glm::vec4(1), "Gallery");
   int i = 0;
+  const std::vector<models::ModelEntry> dressings = models::dressingModels();
   for (const std::string& name : models::names()) {
     // Track dressings span the whole river; they are reviewed in a run, not in this grid.
-    if (isDressing(name)) continue;
+    if (isDressing(dressings, name)) continue;
     const MeshPtr mesh = models::get(name);
     GameObject& o = world.createObject(name);
     const glm::vec3 extent = mesh->boundsMax - mesh->boundsMin;

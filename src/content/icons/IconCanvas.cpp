@@ -83,9 +83,6 @@ Sdf unite(Sdf a, Sdf b) {
 Sdf subtract(Sdf a, Sdf b) {
   return [=](glm::vec2 p) { return std::max(a(p), -b(p)); };
 }
-Sdf intersect(Sdf a, Sdf b) {
-  return [=](glm::vec2 p) { return std::max(a(p), b(p)); };
-}
 Sdf grow(Sdf a, float amount) {
   return [=](glm::vec2 p) { return a(p) - amount; };
 }

@@ -30,7 +30,6 @@ Sdf polygon(std::vector<glm::vec2> points);
 Sdf arc(glm::vec2 centre, float radius, float from, float to, float halfWidth);
 Sdf unite(Sdf a, Sdf b);
 Sdf subtract(Sdf a, Sdf b);
-Sdf intersect(Sdf a, Sdf b);
 // Grows (positive) or shrinks the shape by `amount` pixels.
 Sdf grow(Sdf a, float amount);
 Sdf moved(Sdf a, glm::vec2 offset);

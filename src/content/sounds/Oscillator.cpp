@@ -34,11 +34,6 @@ float Oscillator::sine(float hz) {
   return sinCycles(advance(hz));
 }
 
-float Oscillator::triangle(float hz) {
-  const double p = advance(hz);
-  return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-}
-
 float Oscillator::saw(float hz) {
   const double p = advance(hz);
   return static_cast<float>(2.0 * p - 1.0 - blep(p, dt_));

@@ -30,10 +30,8 @@ class Oscillator {
 
   // Each call advances one sample at `hz`.
   float sine(float hz);
-  float triangle(float hz);
   float saw(float hz);
   float pulse(float hz, float duty = 0.5f);
-  double phase() const { return phase_; }
 
  private:
   double advance(float hz);

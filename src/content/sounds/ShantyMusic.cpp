@@ -11,6 +11,7 @@
 
 #include "content/sounds/Instruments.h"
 #include "content/sounds/Notation.h"
+#include "content/sounds/RecipeKit.h"
 #include "content/sounds/Reverb.h"
 #include "content/sounds/SoundRecipes.h"
 #include "engine/core/Log.h"
@@ -259,7 +260,7 @@ PcmData shantyLoop() {
 
   Reverb::addTo(song, 0.5f, 0.45f, 0.35f);
   song.wrapTail(loop);
-  song.normalize(0.89f);
+  song.normalize(kClipPeak);
   return song.toPcm();
 }
 

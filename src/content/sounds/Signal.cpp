@@ -60,12 +60,6 @@ void Signal::normalize(float targetPeak) {
   if (p > 1e-9f) scale(targetPeak / p);
 }
 
-void Signal::fadeIn(double seconds) {
-  const size_t n = std::min(framesFor(seconds), frames());
-  for (size_t i = 0; i < n; ++i)
-    for (int c = 0; c < channels_; ++c) data_[i * channels_ + c] *= static_cast<float>(i) / n;
-}
-
 void Signal::fadeOut(double seconds) {
   const size_t n = std::min(framesFor(seconds), frames());
   const size_t first = frames() - n;

@@ -50,7 +50,6 @@ class Signal {
   float peak() const;
   // Scales to the given peak; a silent buffer stays silent.
   void normalize(float targetPeak);
-  void fadeIn(double seconds);
   void fadeOut(double seconds);
   void removeDc();
   // Soft-clips through tanh after bringing the peak to 1: louder and grittier for the same
