@@ -30,8 +30,7 @@ constexpr int kMaxFactor = INT_MAX / kPriceStep;
 // The stored factor, kept to 1.. so a damaged store can neither make a revive free, pay the
 // player for one, nor overflow the price.
 int storedFactor() {
-  const PrefStore* s = Global::store();
-  const int raw = s ? StoredKeys::getInt(*s, keys::reviveCoinMultiplayer) : 1;
+  const int raw = Global::storedInt(keys::reviveCoinMultiplayer);
   const int factor = std::clamp(raw, 1, kMaxFactor);
   if (factor != raw)
     log::warn("stored revive price factor {} is out of range; using {}", raw, factor);

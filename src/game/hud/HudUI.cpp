@@ -147,16 +147,13 @@ void HudUI::start() {
 }
 
 void HudUI::Init() {
-  const PrefStore* s = Global::store();
-  auto stored = [s](std::string_view key) { return s ? StoredKeys::getInt(*s, key) : 0; };
-  const int w =
-      Global::clampLevel(stored(keys::currentWeapon), static_cast<int>(weaponIcons.size()));
-  const int l = stored(keys::currentWeaponLevel);
+  const int w = Global::clampLevel(Global::currentWeapon(), static_cast<int>(weaponIcons.size()));
+  const int l = Global::storedInt(keys::currentWeaponLevel);
   if (Image* img = weaponImage.get()) img->sprite = weaponIcons[static_cast<size_t>(w)];
-  weaponCount = s ? StoredKeys::getInt(*s, keys::weapons) : 15;
-  powerCount = s ? StoredKeys::getInt(*s, keys::store(3, 1)) : 1;
-  spPowerCount = s ? StoredKeys::getInt(*s, keys::store(3, 0)) : 2;
-  torchCount = s ? StoredKeys::getInt(*s, keys::store(3, 2)) : 5;
+  weaponCount = Global::storedInt(keys::weapons);
+  powerCount = Global::storedInt(keys::store(3, 1));
+  spPowerCount = Global::storedInt(keys::store(3, 0));
+  torchCount = Global::storedInt(keys::store(3, 2));
   currentDamage = Global::entry(Global::weapondamages[static_cast<size_t>(w)], l);
   selectedPowerBarValue = 0;
 }

@@ -16,8 +16,7 @@ constexpr const char* kLevelLog = "DOING NOTHING - NUMBER IS : ";
 }  // namespace
 
 void TrackTitle::start() {
-  const PrefStore* s = Global::store();
-  const int n = s ? StoredKeys::getInt(*s, keys::levelNo) : 0;
+  const int n = Global::storedInt(keys::levelNo);
   log::info("{}{}", kLevelLog, n);
   if (Text* label = gameObject().getComponentInChildren<Text>(true)) {
     if (LevelCatalogue::sceneFor(n)) {

@@ -34,11 +34,8 @@ void StartMenuUI::update() {
   if (Text* t = txtTotalCoins.get())
     t->setText(std::to_string(s ? StoredKeys::getInt(*s, keys::coins) : Global::coins));
   if (Text* t = nextLevelText.get()) {
-    // The same rule as the level step, read without moving it.
-    const long long next = (s ? StoredKeys::getInt(*s, keys::levelNo) : 0) + 1LL;
-    const int n = next == LevelCatalogue::kLevelCount
-                      ? 0
-                      : static_cast<int>(std::min<long long>(next, INT32_MAX));
+    // Where the level step will go, read without moving it.
+    const int n = LevelCatalogue::next(Global::storedInt(keys::levelNo));
     t->setText(std::string(LevelCatalogue::titleFor(n)));
   }
 }

@@ -76,31 +76,32 @@ void Global::Save() {
   s->save();
 }
 
-int Global::storedLevel(std::string_view key) {
-  const PrefStore* s = store();
-  return s ? StoredKeys::getInt(*s, key) : 0;
+int Global::storedInt(std::string_view key) {
+  if (const PrefStore* s = store()) return StoredKeys::getInt(*s, key);
+  const StoredKey* entry = StoredKeys::find(key);
+  return entry ? entry->intDefault : 0;
 }
 
 int Global::magnetLevel() {
-  return storedLevel("store_1_0");
+  return storedInt(keys::store(1, 0));
 }
 int Global::shieldLevel() {
-  return storedLevel("store_1_1");
+  return storedInt(keys::store(1, 1));
 }
 int Global::medicalKitLevel() {
-  return storedLevel("store_1_2");
+  return storedInt(keys::store(1, 2));
 }
 int Global::multiplierLevel() {
-  return storedLevel("store_1_3");
+  return storedInt(keys::store(1, 3));
 }
 int Global::ammoLevel() {
-  return storedLevel("store_1_4");
+  return storedInt(keys::store(1, 4));
 }
 int Global::boatLevel() {
-  return storedLevel("store_2_0");
+  return storedInt(keys::store(2, 0));
 }
 int Global::currentWeapon() {
-  return storedLevel(keys::currentWeapon);
+  return storedInt(keys::currentWeapon);
 }
 
 float Global::storedVolume(const PrefStore& store, std::string_view key) {

@@ -38,6 +38,9 @@ class Global : public Behaviour<Global> {
   static void Save();
   // The store of the live session, or null before Global exists.
   static PrefStore* store();
+  // A stored integer, or the catalogue's default for it when there is no store (a scene built
+  // on its own) or no value.
+  static int storedInt(std::string_view key);
 
   // Upgrade levels, read from the store on every use (0 while absent).
   static int magnetLevel();
@@ -63,7 +66,6 @@ class Global : public Behaviour<Global> {
   void update() override;
 
  private:
-  static int storedLevel(std::string_view key);
   static float storedVolume(const PrefStore& store, std::string_view key);
   void onBackKey();
   void onFocusLost();

@@ -1,5 +1,6 @@
 #include "game/session/LevelCatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -52,17 +53,19 @@ std::string_view LevelCatalogue::titleFor(int n) {
 }
 
 std::string LevelCatalogue::step(PrefStore& store, std::string_view defaultScene) {
-  const int a = StoredKeys::getInt(store, keys::levelNo);
-  // Computed wide so a hostile stored INT_MAX cannot overflow; stored back as an int.
-  long long b = static_cast<long long>(a) + 1;
-  if (b == kLevelCount) b = 0;
-  if (b > INT32_MAX) b = INT32_MAX;
-  const int next = static_cast<int>(b);
-  store.setInt(keys::levelNo, next);
-  log::info("{}{}", kStepLog, next);
-  if (auto scene = sceneFor(next)) return std::string(*scene);
-  log::info("{}{}", kStepLog, next);
+  const int b = next(StoredKeys::getInt(store, keys::levelNo));
+  store.setInt(keys::levelNo, b);
+  log::info("{}{}", kStepLog, b);
+  if (auto scene = sceneFor(b)) return std::string(*scene);
+  log::info("{}{}", kStepLog, b);
   return std::string(defaultScene);
+}
+
+int LevelCatalogue::next(int levelNo) {
+  // Computed wide so a hostile stored INT_MAX cannot overflow.
+  const long long b = static_cast<long long>(levelNo) + 1;
+  if (b == kLevelCount) return 0;
+  return static_cast<int>(std::min<long long>(b, INT32_MAX));
 }
 
 }  // namespace tw

@@ -39,6 +39,8 @@ class LevelCatalogue {
   // Moves the stored "levelNo" one step on and returns the scene to load: the next level's,
   // or `defaultScene` when the stored number is outside the cycle (it then keeps counting).
   static std::string step(PrefStore& store, std::string_view defaultScene);
+  // The number the step moves `levelNo` to: one on, 16 wrapping to 0, kept to an int.
+  static int next(int levelNo);
 };
 
 }  // namespace tw

@@ -46,13 +46,6 @@ constexpr float kExpertBaseSpeed = 38;
 constexpr float kExpertSpeedPerRun = 2;
 constexpr float kExpertTopSpeed = 60;
 
-// Without a session (a scene built on its own) the catalogue's default stands in.
-int storedInt(std::string_view key) {
-  if (const PrefStore* s = Global::store()) return StoredKeys::getInt(*s, key);
-  const StoredKey* entry = StoredKeys::find(key);
-  return entry ? entry->intDefault : 0;
-}
-
 void setShown(const Ref<GameObject>& o, bool shown) {
   if (GameObject* g = o.get()) g->setActive(shown);
 }
@@ -85,8 +78,8 @@ void ShipMovement::start() {
   HudUI::needleSpeed = 0;
   currentLevel = sceneIndex(world());
   levelName_ = world().activeScene();
-  if (tut == -1) tut = storedInt(keys::tut);
-  i = storedInt(keys::expertRuns);
+  if (tut == -1) tut = Global::storedInt(keys::tut);
+  i = Global::storedInt(keys::expertRuns);
   setShown(plane, true);
   HudUI::distance = 0;
   // Until the start panel takes this over, a new run is live from its first frame; a run
