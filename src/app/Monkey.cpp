@@ -7,13 +7,11 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
 #include "app/Game.h"
 #include "app/Soak.h"
-#include "app/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -21,14 +19,13 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hud/HudUI.h"
+#include "game/menus/ScreenUI.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
 
 namespace tw {
 namespace {
-
-using json = nlohmann::ordered_json;
 
 constexpr int kUnlimited = -1;
 
@@ -68,15 +65,6 @@ struct Observation {
   double unscaledTime = 0;
 };
 
-// A dump's screen entry may be a class name or an object naming it.
-std::string screenName(const json& entry) {
-  if (entry.is_string()) return entry.get<std::string>();
-  if (entry.is_object())
-    for (const char* k : {"class", "screen", "name"})
-      if (entry.contains(k) && entry[k].is_string()) return entry[k].get<std::string>();
-  return entry.dump();
-}
-
 // What the run on screen has collected, read every frame.
 std::optional<int> runCoins() {
   if (HudUI::instance) return HudUI::coins;
@@ -84,12 +72,11 @@ std::optional<int> runCoins() {
 }
 
 Observation observe(Game& game) {
-  const json d = dumpState(game);
   Observation o;
   o.scene = game.world().activeScene();
   o.unscaledTime = game.world().time().unscaledTime;
-  if (d["screens"].is_array())
-    for (const json& s : d["screens"]) o.screens.push_back(screenName(s));
+  // The screens as the dump lists them, without building the rest of a dump every event.
+  for (const ScreenBase* s : screens::onShow(game.world())) o.screens.emplace_back(s->screenName());
   o.hudCoins = runCoins();
   if (Global::instance) o.coins = Global::coins;
   return o;
