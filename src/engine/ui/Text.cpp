@@ -27,8 +27,8 @@ bool sameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
 }  // namespace
 
 bool Text::CacheKey::operator==(const CacheKey& o) const {
-  return text == o.text && sameSettings(settings, o.settings) && bestFit == o.bestFit &&
-         minPx == o.minPx && maxPx == o.maxPx && font == o.font;
+  return sameSettings(settings, o.settings) && bestFit == o.bestFit && minPx == o.minPx &&
+         maxPx == o.maxPx && font == o.font;
 }
 
 const std::string& Text::text() const {
@@ -61,8 +61,8 @@ const TextLayoutResult* Text::layout(const UiGeometry& geometry) const {
   Font* f = font();
   if (!f) return nullptr;
   const float ppu = geometry.pixelsPerUnit();
+  const std::string& shown = text();
   CacheKey key;
-  key.text = text();
   key.font = f;
   key.settings.pixelSize = toPixels(static_cast<float>(fontSize), ppu);
   key.settings.box = geometry.rect.size() * ppu;
@@ -75,11 +75,12 @@ const TextLayoutResult* Text::layout(const UiGeometry& geometry) const {
     key.minPx = toPixels(static_cast<float>(minSize), ppu);
     key.maxPx = toPixels(static_cast<float>(maxSize > 0 ? maxSize : fontSize), ppu);
   }
-  if (cached_ && key == cacheKey_) return &cache_;
+  if (cached_ && key == cacheKey_ && shown == cachedText_) return &cache_;
   TextLayoutSettings s = key.settings;
-  if (bestFit) s.pixelSize = TextLayout::bestFitSize(*f, key.text, s, key.minPx, key.maxPx);
-  cache_ = TextLayout::layout(*f, key.text, s);
-  cacheKey_ = std::move(key);
+  if (bestFit) s.pixelSize = TextLayout::bestFitSize(*f, shown, s, key.minPx, key.maxPx);
+  cache_ = TextLayout::layout(*f, shown, s);
+  cacheKey_ = key;
+  cachedText_ = shown;
   cached_ = true;
   return &cache_;
 }

@@ -43,8 +43,8 @@ class Text : public Behaviour<Text, Graphic> {
   void populate(UiBatcher& out, const UiGeometry& geometry, const glm::vec4& color) override;
 
  private:
+  // What a layout depends on besides the text, which is compared in place (no copy per frame).
   struct CacheKey {
-    std::string text;
     TextLayoutSettings settings;
     bool bestFit = false;
     int minPx = 0, maxPx = 0;
@@ -58,6 +58,7 @@ class Text : public Behaviour<Text, Graphic> {
   std::string fallback_;
   mutable uint64_t resolvedRevision_ = 0;
   mutable CacheKey cacheKey_;
+  mutable std::string cachedText_;
   mutable TextLayoutResult cache_;
   mutable bool cached_ = false;
 };
