@@ -120,10 +120,6 @@ SdlGlWindow::~SdlGlWindow() {
   }
 }
 
-unsigned SdlGlWindow::windowId() const {
-  return SDL_GetWindowID(window_);
-}
-
 glm::ivec2 SdlGlWindow::windowSize() const {
   glm::ivec2 s{0};
   SDL_GetWindowSize(window_, &s.x, &s.y);

@@ -30,8 +30,6 @@ class SdlGlWindow {
   SdlGlWindow(const SdlGlWindow&) = delete;
   SdlGlWindow& operator=(const SdlGlWindow&) = delete;
 
-  SDL_Window* window() const { return window_; }
-  unsigned windowId() const;
   glm::ivec2 windowSize() const;
   glm::ivec2 drawableSize() const;
   void swap();

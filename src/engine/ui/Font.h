@@ -49,8 +49,6 @@ class Font {
   float kerning(char32_t left, char32_t right, int pixelSize) const;
   bool hasGlyph(char32_t codepoint) const;
 
-  const GlyphAtlas& atlas() const { return atlas_; }
-
  private:
   struct Face;
   Font(std::unique_ptr<Face> face, std::string name);

@@ -97,11 +97,6 @@ std::string Texts::format(std::string_view key, std::initializer_list<std::strin
   return substitute(get(key), std::span<const std::string_view>(args.begin(), args.size()));
 }
 
-bool Texts::has(std::string_view key) {
-  ensureLoaded();
-  return state().table.count(key) > 0;
-}
-
 bool Texts::load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {

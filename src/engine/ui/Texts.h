@@ -28,7 +28,6 @@ class Texts {
   // The entry with {0}, {1}, ... replaced by the arguments.
   static std::string format(std::string_view key, std::initializer_list<std::string_view> args);
   static std::string substitute(std::string_view pattern, std::span<const std::string_view> args);
-  static bool has(std::string_view key);
 
   // Replaces the table. False (and a log line; the table is then empty) for a missing or
   // malformed file; entries that are not pairs of strings are skipped with a log line.

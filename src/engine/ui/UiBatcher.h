@@ -18,7 +18,6 @@ class UiBatcher {
 
   // x, y, width, height in window pixels; a width of 0 means no clipping.
   void setClip(const glm::vec4& clip) { clip_ = clip; }
-  const glm::vec4& clip() const { return clip_; }
   // Shapes entirely outside this window-pixel rectangle (the window) are dropped as well.
   void setBounds(const glm::vec4& bounds) { bounds_ = bounds; }
 
