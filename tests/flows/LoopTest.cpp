@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "LoopFlow.h"
 #include "engine/input/Input.h"
 #include "game/damage/HealthBar.h"
@@ -147,6 +150,30 @@ TEST_F(LoopTest, LosingFocusPausesALiveRunOnly) {
   game->input().push(lost);
   s = run("frames 1");
   EXPECT_EQ(s["screens"].back(), "ReviveUI") << "a screen on top waits as it is";
+}
+
+// The boat may not sail at full speed under "Tap to start": a pause in the start panel's crawl
+// gives the crawl back, whichever way it came.
+TEST_F(LoopTest, ContinueFromAPauseInTheStartPanelCrawlsOnUntilTheTap) {
+  run(std::string("press NovicePlay\n") + kFade + "\nseconds 2");
+  InputEvent lost;
+  lost.type = InputEvent::Type::FocusLost;
+  const std::pair<const char*, std::function<void()>> pauses[] = {
+      {"back key", [&] { run("key back"); }},
+      {"focus lost", [&] { game->input().push(lost); }},
+  };
+  for (const auto& [way, pause] : pauses) {
+    SCOPED_TRACE(way);
+    pause();
+    json s = run("frames 1");
+    ASSERT_EQ(s["screens"].back(), "PauseUI");
+    EXPECT_EQ(s["timeScale"], 0.0);
+    s = run("press Continue\nframes 1");
+    EXPECT_FLOAT_EQ(s["timeScale"].get<float>(), 0.01f);
+    EXPECT_EQ(textOf(s, "TapToStart"), "Tap to start");
+  }
+  const json s = run("press InGameStartPanel\nkey back\npress Continue");
+  EXPECT_EQ(s["timeScale"], 1.0) << "once tapped, a pause gives back full speed";
 }
 
 TEST_F(LoopTest, TheBackKeyReachesTheScreenOnTopAndOutsideARunOffersToQuit) {
