@@ -10,6 +10,7 @@
 #include "game/pickups/PowerupandCoins.h"
 #include "game/session/Global.h"
 #include "game/ship/ShipMovement.h"
+#include "game/track/SpawnController.h"
 
 namespace tw::test {
 namespace {
@@ -99,6 +100,30 @@ TEST_F(LoopTest, WreckReviveWithCoinsWreckAgainGameOverRetryAndHome) {
   EXPECT_EQ(s["scene"], "Menu");
   EXPECT_EQ(s["screens"], json::array({"StartMenuUI"}));
   EXPECT_EQ(s["prefs"]["reviveCoinMultiplayer"], 1) << "the menu puts the price back";
+}
+
+// First aid keeps away from a whole boat, also in the first stretch after a wreck, which the
+// next level lays as it starts.
+TEST_F(LoopTest, TheFirstStretchAfterAWreckAndRetryHoldsNoFirstAid) {
+  sail();
+  wreck();
+  run("press LetGo\nseconds 3\npress Retry");
+  World& world = game->world();
+  const std::string wrecked = world.activeScene();
+  for (int i = 0; i < 300 && world.activeScene() == wrecked; ++i) run("frames 1");
+  ASSERT_NE(world.activeScene(), wrecked);
+  // The new level is loaded and has not run a frame: let it lay nothing but rows of first aid.
+  for (SpawnController* s : world.findObjectsOfType<SpawnController>(true)) {
+    std::erase_if(s->units, [](const Ref<GameObject>& t) {
+      const Unit* u = t ? t->getComponent<Unit>() : nullptr;
+      return !u || u->name != "MedicalKit";
+    });
+    ASSERT_FALSE(s->units.empty());
+    s->laneCountProbabilies = {0, 0, 1};
+  }
+  const json s = run("frames 1");
+  ASSERT_TRUE(ShipMovement::isPlay);
+  EXPECT_FALSE(s["tags"].contains("Health")) << "first aid laid for a boat at full health";
 }
 
 TEST_F(LoopTest, TooFewCoinsForARevivePopsUpTheNoticeAndTheScreenStays) {
