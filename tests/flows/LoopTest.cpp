@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "LoopFlow.h"
 #include "engine/input/Input.h"
 #include "game/damage/HealthBar.h"
@@ -7,6 +10,7 @@
 #include "game/pickups/PowerupandCoins.h"
 #include "game/session/Global.h"
 #include "game/ship/ShipMovement.h"
+#include "game/track/SpawnController.h"
 
 namespace tw::test {
 namespace {
@@ -98,6 +102,30 @@ TEST_F(LoopTest, WreckReviveWithCoinsWreckAgainGameOverRetryAndHome) {
   EXPECT_EQ(s["prefs"]["reviveCoinMultiplayer"], 1) << "the menu puts the price back";
 }
 
+// First aid keeps away from a whole boat, also in the first stretch after a wreck, which the
+// next level lays as it starts.
+TEST_F(LoopTest, TheFirstStretchAfterAWreckAndRetryHoldsNoFirstAid) {
+  sail();
+  wreck();
+  run("press LetGo\nseconds 3\npress Retry");
+  World& world = game->world();
+  const std::string wrecked = world.activeScene();
+  for (int i = 0; i < 300 && world.activeScene() == wrecked; ++i) run("frames 1");
+  ASSERT_NE(world.activeScene(), wrecked);
+  // The new level is loaded and has not run a frame: let it lay nothing but rows of first aid.
+  for (SpawnController* s : world.findObjectsOfType<SpawnController>(true)) {
+    std::erase_if(s->units, [](const Ref<GameObject>& t) {
+      const Unit* u = t ? t->getComponent<Unit>() : nullptr;
+      return !u || u->name != "MedicalKit";
+    });
+    ASSERT_FALSE(s->units.empty());
+    s->laneCountProbabilies = {0, 0, 1};
+  }
+  const json s = run("frames 1");
+  ASSERT_TRUE(ShipMovement::isPlay);
+  EXPECT_FALSE(s["tags"].contains("Health")) << "first aid laid for a boat at full health";
+}
+
 TEST_F(LoopTest, TooFewCoinsForARevivePopsUpTheNoticeAndTheScreenStays) {
   sail();
   Global::coins = 50;
@@ -147,6 +175,30 @@ TEST_F(LoopTest, LosingFocusPausesALiveRunOnly) {
   game->input().push(lost);
   s = run("frames 1");
   EXPECT_EQ(s["screens"].back(), "ReviveUI") << "a screen on top waits as it is";
+}
+
+// The boat may not sail at full speed under "Tap to start": a pause in the start panel's crawl
+// gives the crawl back, whichever way it came.
+TEST_F(LoopTest, ContinueFromAPauseInTheStartPanelCrawlsOnUntilTheTap) {
+  run(std::string("press NovicePlay\n") + kFade + "\nseconds 2");
+  InputEvent lost;
+  lost.type = InputEvent::Type::FocusLost;
+  const std::pair<const char*, std::function<void()>> pauses[] = {
+      {"back key", [&] { run("key back"); }},
+      {"focus lost", [&] { game->input().push(lost); }},
+  };
+  for (const auto& [way, pause] : pauses) {
+    SCOPED_TRACE(way);
+    pause();
+    json s = run("frames 1");
+    ASSERT_EQ(s["screens"].back(), "PauseUI");
+    EXPECT_EQ(s["timeScale"], 0.0);
+    s = run("press Continue\nframes 1");
+    EXPECT_FLOAT_EQ(s["timeScale"].get<float>(), 0.01f);
+    EXPECT_EQ(textOf(s, "TapToStart"), "Tap to start");
+  }
+  const json s = run("press InGameStartPanel\nkey back\npress Continue");
+  EXPECT_EQ(s["timeScale"], 1.0) << "once tapped, a pause gives back full speed";
 }
 
 TEST_F(LoopTest, TheBackKeyReachesTheScreenOnTopAndOutsideARunOffersToQuit) {

@@ -53,5 +53,18 @@ TEST_F(ScreensLevelsTest, EveryLevelIsTheRunInItsOwnLightWithItsTitle) {
   }
 }
 
+// The endless run is no level: it never sails under the banner of the level played last.
+TEST_F(ScreensLevelsTest, TheEndlessRunSailsUnderItsOwnTitle) {
+  for (const char* play : {"NovicePlay (1)", "ExpertPlay"}) {
+    SCOPED_TRACE(play);
+    relaunch();
+    game->prefs().setInt("levelNo", 1);
+    const json s = run(std::string("press ") + play + "\nseconds 3");
+    ASSERT_EQ(s["scene"], "Main GamePlay");
+    EXPECT_EQ(textOf(s, "Title"), LevelCatalogue::kEndlessTitle);
+    EXPECT_EQ(s["prefs"]["levelNo"], 1) << "the cycle stays where it was";
+  }
+}
+
 }  // namespace
 }  // namespace tw::test

@@ -10,14 +10,27 @@ void obscollide::onTriggerStay(Collider& other) {
   if (!o.compareTag("Barrel") && !o.compareTag("Rock")) return;
   if (ShipMovement* s = ship.get()) s->setEnabled(false);
   running = true;
-  startCoroutine(Back());
+  // An older hold would free the boat a second after the first touch and the next step would
+  // halt it again: the controller would flicker through a long contact.
+  stopCoroutine(back_);
+  back_ = startCoroutine(Back());
 }
 
 Task obscollide::Back() {
   co_await wait(kHoldSeconds);
+  release();
+  co_await nextFrame();
+}
+
+// A volume switched off or cleared away mid-hold takes its hold with it; the boat must not
+// stay halted for good.
+void obscollide::onDisable() {
+  if (running) release();
+}
+
+void obscollide::release() {
   running = false;
   if (ShipMovement* s = ship.get()) s->setEnabled(true);
-  co_await nextFrame();
 }
 
 }  // namespace tw

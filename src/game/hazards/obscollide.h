@@ -15,11 +15,15 @@ class obscollide : public Behaviour<obscollide> {
   Ref<GameObject> boat;    // template, unused
 
   void onTriggerStay(Collider& other) override;
+  void onDisable() override;
   bool isRunning() const { return running; }
 
  private:
   Task Back();
+  void release();
   bool running = false;
+  // The newest hold: each touch replaces it, so only the last touch's second frees the boat.
+  SequenceId back_ = 0;
 };
 
 }  // namespace tw

@@ -133,6 +133,9 @@ void HudUI::SetSelectedPower(int index) {
 void HudUI::awake() {
   (void)registered;
   instance = Ref<HudUI>(this);
+  // A new run opens on a whole bar. The last run's wreck left 0 here, and the lane units read
+  // the bar as the first stretch is laid, which may come before the boat's own start fills it.
+  health = 1;
 }
 
 void HudUI::start() {

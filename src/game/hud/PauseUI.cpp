@@ -1,5 +1,6 @@
 #include "game/hud/PauseUI.h"
 
+#include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
 #include "game/hud/HudUI.h"
@@ -9,6 +10,12 @@
 #include "game/ship/ShipMovement.h"
 
 namespace tw {
+
+float PauseUI::resumeTimeScale = 1;
+
+namespace {
+const bool registered = registerStaticReset([] { PauseUI::resumeTimeScale = 1; });
+}  // namespace
 
 const HandlerTable* PauseUI::handlers() const {
   static const HandlerTable table = HandlerTable::of<PauseUI>({
@@ -26,7 +33,10 @@ PauseUI* PauseUI::ShowUI(World& world) {
 }
 
 void PauseUI::PauseRun(World& world, GameObject* panel) {
-  world.time().timeScale = 0;
+  Time& time = world.time();
+  // A second pause over the first must not make the stillness the pace to come back to.
+  if (time.timeScale > 0) resumeTimeScale = time.timeScale;
+  time.timeScale = 0;
   if (panel)
     panel->setActive(true);
   else
@@ -34,6 +44,7 @@ void PauseUI::PauseRun(World& world, GameObject* panel) {
 }
 
 void PauseUI::awake() {
+  (void)registered;
   instance = Ref<PauseUI>(this);
 }
 
@@ -58,6 +69,7 @@ void PauseUI::goHome() {
   // when they chose to leave.
   World& w = world();
   w.time().timeScale = 1;
+  resumeTimeScale = 1;
   ShipMovement::isPlay = false;
   const Ref<PauseUI> self(this);
   const int earned = HudUI::coins;
@@ -70,7 +82,8 @@ void PauseUI::goHome() {
 }
 
 void PauseUI::OnBackPressed() {
-  world().time().timeScale = 1;
+  world().time().timeScale = resumeTimeScale;
+  resumeTimeScale = 1;
   SoundController::PlayGameSounds();
   close();
 }

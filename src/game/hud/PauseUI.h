@@ -15,8 +15,12 @@ class PauseUI : public ScreenUI<PauseUI> {
   static constexpr std::string_view kName = "PauseUI";
   static constexpr std::string_view kCopyName = "Pause(Clone)";
 
+  // The time scale in force when the pause began; 1 once the run has been resumed or left.
+  static float resumeTimeScale;
+
   static PauseUI* ShowUI(World& world);
   // Stops the run's clock and shows `panel`, or a pause screen of its own when there is none.
+  // Resuming gives back the pace the pause found: the start panel's crawl stays a crawl.
   static void PauseRun(World& world, GameObject* panel);
 
   void OnButtonPressed(const std::string& button);

@@ -13,17 +13,26 @@ namespace tw {
 
 namespace {
 constexpr const char* kLevelLog = "DOING NOTHING - NUMBER IS : ";
+
+void setTitle(Text* label, std::string_view title, const char* key) {
+  if (!label) return;
+  label->setText(std::string(title));
+  if (key) label->setKey(key);
+}
 }  // namespace
 
 void TrackTitle::start() {
-  const int n = Global::storedInt(keys::levelNo);
-  log::info("{}{}", kLevelLog, n);
-  if (Text* label = gameObject().getComponentInChildren<Text>(true)) {
+  Text* label = gameObject().getComponentInChildren<Text>(true);
+  if (world().activeScene() == scenes::mainGamePlay) {
+    // Not the level last played: the open run leaves "levelNo" as that level left it.
+    setTitle(label, LevelCatalogue::kEndlessTitle, "level.endless");
+  } else {
+    const int n = Global::storedInt(keys::levelNo);
+    log::info("{}{}", kLevelLog, n);
     if (LevelCatalogue::sceneFor(n)) {
-      label->setText(std::string(LevelCatalogue::titleFor(n)));
+      setTitle(label, LevelCatalogue::titleFor(n), nullptr);
     } else {
-      label->setText(std::string(LevelCatalogue::kUnknownTitle));
-      label->setKey("level.untitled");
+      setTitle(label, LevelCatalogue::kUnknownTitle, "level.untitled");
       log::info("{}{}", kLevelLog, n);
     }
   }

@@ -31,6 +31,8 @@ class LevelCatalogue {
   static constexpr int kLevelCount = 17;
   static constexpr int kBonusLevel = 3;
   static constexpr std::string_view kUnknownTitle = "Let it begins!";
+  // The endless run is no level of the cycle and sails under a title of its own.
+  static constexpr std::string_view kEndlessTitle = "The Endless Voyage";
 
   static std::span<const Level> levels();
   static std::optional<std::string_view> sceneFor(int levelNo);

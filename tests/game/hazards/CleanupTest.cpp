@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/hazards/Destroy.h"
 #include "game/hazards/DestroyFalse.h"
 #include "game/hazards/DestroyObs.h"
@@ -77,26 +79,56 @@ TEST_F(CleanupTest, PassedObjectsGoThreeSecondsLater) {
   EXPECT_TRUE(aheadRef);
 }
 
-TEST_F(CleanupTest, BlockingVolumeHaltsTheBoatASecondAfterTheLastTouch) {
+TEST_F(CleanupTest, BlockingVolumeHoldsTheBoatThroughALongContactAndASecondAfterIt) {
+  world->addSystem(std::make_unique<PhysicsWorld>());
   ShipMovement* ship = nullptr;
   obscollide* block = nullptr;
   world->build([&] {
     ship = &world->createObject("Boat").addComponent<ShipMovement>();
-    block = &world->createObject("Block").addComponent<obscollide>();
+    GameObject& volume = world->createObject("Block");
+    volume.addComponent<BoxCollider>().isTrigger = true;
+    block = &volume.addComponent<obscollide>();
     block->ship = Ref<ShipMovement>(ship);
   });
   ShipMovement::tut = 1;
   frames();
-  GameObject& barrel = thing("Barrel");
-  GameObject& log = thing("WoodenLog");
-  block->onTriggerStay(*log.getComponent<Collider>());
-  EXPECT_TRUE(ship->enabled()) << "only barrels and rocks block";
-  block->onTriggerStay(*barrel.getComponent<Collider>());
-  EXPECT_FALSE(ship->enabled());
-  EXPECT_TRUE(block->isRunning());
-  seconds(1.05f);
-  EXPECT_TRUE(ship->enabled());
-  EXPECT_FALSE(block->isRunning());
+  const glm::vec3 away{0, 0, 500};
+  // A drifting body in the volume: the physics reports it on every step it stays.
+  auto drifting = [&](const std::string& tag) -> GameObject& {
+    GameObject& o = thing(tag, away);
+    world->build([&] { o.addComponent<Rigidbody>().isKinematic = true; });
+    return o;
+  };
+  auto contact = [&](GameObject& o, float s) {
+    o.transform().setPosition({0, 0, 0});
+    int freed = 0;
+    for (int i = 0; i < static_cast<int>(s / kDt + 0.5f); ++i) {
+      frames();
+      freed += ship->enabled() ? 1 : 0;
+    }
+    o.transform().setPosition(away);
+    return freed;
+  };
+
+  GameObject& log = drifting("WoodenLog");
+  EXPECT_EQ(contact(log, 1), 60) << "only barrels and rocks block";
+  for (const char* tag : {"Barrel", "Rock"}) {
+    SCOPED_TRACE(tag);
+    GameObject& o = drifting(tag);
+    EXPECT_EQ(contact(o, 3), 0) << "held for the whole contact, never let go between touches";
+    EXPECT_TRUE(block->isRunning());
+    seconds(0.9f);
+    EXPECT_FALSE(ship->enabled()) << "the second runs from the last touch";
+    seconds(0.2f);
+    EXPECT_TRUE(ship->enabled());
+    EXPECT_FALSE(block->isRunning());
+  }
+
+  GameObject& rock = drifting("Rock");
+  contact(rock, 0.5f);
+  ASSERT_FALSE(ship->enabled());
+  block->gameObject().setActive(false);
+  EXPECT_TRUE(ship->enabled()) << "a volume that goes takes its hold with it";
 }
 
 TEST_F(CleanupTest, LevelComponentsRunTheLevelAtThirtyFrames) {
