@@ -23,6 +23,8 @@ constexpr float kSwipeLength = 120.0f;
 constexpr double kMaxSeconds = 1e7;
 // A word echoed in an error message is cut after this many bytes.
 constexpr size_t kMaxQuoted = 60;
+// No scene, object or button has a longer name; a longer one is a mistake, not worth a search.
+constexpr size_t kMaxName = 256;
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -120,6 +122,9 @@ std::string parseCommand(std::string_view cmd, std::string_view arg, int frameLi
   };
   auto named = [&](Kind kind, const char* what) -> std::string {
     if (arg.empty()) return std::string(cmd) + " needs " + what;
+    if (arg.size() > kMaxName)
+      return std::string(cmd) + ": no name is longer than " + std::to_string(kMaxName) +
+             " bytes, got " + quotedWord(arg);
     out.kind = kind;
     out.name = arg;
     return {};
