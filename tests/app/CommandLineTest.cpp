@@ -192,6 +192,8 @@ TEST_F(CommandLineTest, ASecondCopyOnTheSameSaveEndsAndAKilledOneBlocksNothing) 
     EXPECT_EQ(second.exitCode, 3) << second.err;
     EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
     EXPECT_TRUE(snapshot(dir.path()) == before) << "the second launch touched the save";
+    // A windowed second launch asks the running game for its window; a headless one ignores that.
+    first.sendSignal(SIGUSR1);
     const json still = first.command("");
     ASSERT_FALSE(still.is_null()) << "the first game did not survive the second launch";
     EXPECT_EQ(still["coins"], 3777);
