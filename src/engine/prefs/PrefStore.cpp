@@ -1,13 +1,18 @@
 #include "engine/prefs/PrefStore.h"
 
 // Opening, in one path for files and images:
+//   0. The shape: a file (or image) as long as its header declares, and a WAL that can belong to
+//      it (shapeProblem). SQLite itself would read a cut file's missing bytes as zeros.
 //   1. Connect: sqlite3_open_v2 for a file, sqlite3_deserialize for an image. Nothing is read yet.
+//      A file that cannot be written (the system says so up front, or SQLite does on opening) is
+//      connected read-only instead, read into memory, and let go of: its progress is played, and
+//      nothing is ever written there.
 //   2. validate(): PRAGMA integrity_check, the schema (empty, or a plain "prefs" table and nothing
 //      that runs code), every row into memory; only then, for a file, the WAL journal and
 //      synchronous=FULL, and the table of a new store. Nothing is written before the checks pass.
 //      A failure is Damaged (the bytes are wrong: not a database, corrupt, failed check, wrong
-//      schema) or Unavailable (the file cannot be used now: locked, no permission, no folder, out
-//      of memory or disk, I/O error).
+//      schema, wrong length) or Unavailable (the file cannot be used now: locked, no permission,
+//      no folder, out of memory or disk, I/O error).
 //   3. Damaged files are renamed aside and a fresh file is opened in their place; Unavailable ones
 //      are left alone and the store runs in memory. Warnings about single values collected in step
 //      2 are logged only once the store is accepted, so a rejected file logs exactly one line.
