@@ -1,18 +1,41 @@
 #include "app/Application.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/InstanceLock.h"
+#include "engine/platform/Signals.h"
+#include "engine/prefs/DataDir.h"
 #include "game/ship/AutoPlayer.h"
 
 namespace tw {
 namespace {
+
+namespace fs = std::filesystem;
+
+// A command line that makes no sense ends the launch before anything is opened, with one line on
+// standard error and the exit code of a bad script line.
+constexpr int kUsageExit = 2;
+// Another game holds the data folder.
+constexpr int kAlreadyRunningExit = 3;
+
+struct UsageError {
+  std::string message;
+};
 
 struct CommandLine {
   GameOptions game;
@@ -23,14 +46,26 @@ struct CommandLine {
   bool autoplay = false;
 };
 
-bool parseSize(const std::string& text, glm::ivec2& out) {
-  int w = 0, h = 0;
-  char x = 0, tail = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X'))
-    return false;
-  if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
-  out = {w, h};
+// The whole text as a number within [lo, hi]: no sign a type cannot hold, nothing after it.
+template <class T>
+bool parseIn(const std::string& text, T lo, T hi, T& out) {
+  T v{};
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || p != text.data() + text.size() || text.empty()) return false;
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(v)) return false;
+  if (v < lo || v > hi) return false;
+  out = v;
   return true;
+}
+
+glm::ivec2 parseSize(const std::string& text) {
+  const size_t x = text.find_first_of("xX");
+  int w = 0, h = 0;
+  if (x == std::string::npos || !parseIn(text.substr(0, x), 64, 8192, w) ||
+      !parseIn(text.substr(x + 1), 64, 8192, h))
+    throw UsageError{"--size: expected WxH, each from 64 to 8192, got " + quotedWord(text)};
+  return {w, h};
 }
 
 // "YYYY-MM-DDTHH:MM:SS" as local ticks; empty for anything malformed or impossible.
@@ -45,18 +80,51 @@ std::optional<int64_t> parseClock(const std::string& text) {
   return t.toTicks();
 }
 
-int runScript(Game& game, const std::string& script) {
-  ScriptDriver driver(game, std::cout, std::cerr);
-  if (script == "-") return driver.run(std::cin);
-  std::ifstream file(script);
-  if (!file) {
-    std::cerr << "cannot open script '" << script << "'\n";
-    return 2;
+// The flags CLI11 leaves as text, checked strictly.
+struct RawFlags {
+  std::string seed, dt, frames, clock, size;
+};
+
+void check(const RawFlags& raw, CommandLine& cl) {
+  if (!raw.seed.empty() &&
+      !parseIn(raw.seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(), cl.game.seed))
+    throw UsageError{"--seed: expected a whole number from 0 to 18446744073709551615, got " +
+                     quotedWord(raw.seed)};
+  if (!raw.dt.empty() && !parseIn(raw.dt, 0.0001f, 1.0f, cl.game.fixedDt))
+    throw UsageError{"--dt: expected seconds from 0.0001 to 1, got " + quotedWord(raw.dt)};
+  if (!raw.frames.empty() && !parseIn(raw.frames, 0, std::numeric_limits<int>::max(), cl.frames))
+    throw UsageError{"--frames: expected a whole number from 0 to 2147483647, got " +
+                     quotedWord(raw.frames)};
+  if (!raw.clock.empty()) {
+    cl.game.clockStart = parseClock(raw.clock);
+    if (!cl.game.clockStart)
+      throw UsageError{"--clock: expected YYYY-MM-DDTHH:MM:SS, got " + quotedWord(raw.clock)};
   }
-  return driver.run(file);
+  if (!raw.size.empty()) cl.game.screenSize = parseSize(raw.size);
+  if (!cl.script.empty() && !cl.game.headless) throw UsageError{"--script needs --headless"};
 }
 
-int run(const CommandLine& cl) {
+// Opens the script before anything else, so a script that cannot be read never launches a game.
+std::istream& openScript(const std::string& path, std::ifstream& file) {
+  if (path == "-") return std::cin;
+  std::error_code ec;
+  if (fs::is_directory(path, ec))
+    throw UsageError{"--script: " + quotedWord(path) + " is a folder, not a script"};
+  file.open(path, std::ios::binary);
+  if (!file)
+    throw UsageError{"--script: cannot open " + quotedWord(path) + ": " + std::strerror(errno)};
+  return file;
+}
+
+// The holder of the lock, asked to come to the front when it is this same program: the pid in a
+// lock file is only a hint, and SIGUSR1 would end a program that does not expect it.
+void askToRaise(pid_t pid) {
+  std::error_code ec;
+  const fs::path theirs = fs::path("/proc") / std::to_string(pid) / "exe";
+  if (pid > 0 && fs::equivalent(theirs, "/proc/self/exe", ec) && !ec) ::kill(pid, SIGUSR1);
+}
+
+int run(const CommandLine& cl, std::istream* script) {
   if (cl.game.headless) log::setConsoleLevel(log::Level::Warn);
   Game game(cl.game);
   AutoPlayer::active = cl.autoplay;
@@ -65,11 +133,16 @@ int run(const CommandLine& cl) {
                  "--headless runs without one\n";
     return 1;
   }
+  if (!cl.scene.empty() && !game.world().hasScene(cl.scene)) {
+    std::cerr << "tidewright: --scene: no scene named " << quotedWord(cl.scene) << '\n';
+    return kUsageExit;
+  }
   game.launch();
-  if (!cl.scene.empty() && !game.world().loadSceneNow(cl.scene)) return 2;
-  if (!cl.script.empty()) {
+  if (!cl.scene.empty() && !game.world().loadSceneNow(cl.scene)) return kUsageExit;
+  if (script) {
     // --screenshot captures the frame the script ended on, so a script can show any screen.
-    const int code = runScript(game, cl.script);
+    ScriptDriver driver(game, std::cout, std::cerr);
+    const int code = driver.run(*script);
     if (code == 0 && !cl.screenshot.empty() && !game.writeScreenshot(cl.screenshot)) return 1;
     return code;
   }
@@ -78,6 +151,8 @@ int run(const CommandLine& cl) {
   // --screenshot captures the frame after --frames.
   const bool bounded = cl.game.headless || !cl.screenshot.empty();
   for (int i = 0; game.running() && (!bounded || i < cl.frames); ++i) game.frame();
+  // Stopped by a signal: the game saves on its way out; the frame asked for was never reached.
+  if (const int sig = signals::stopRequested()) return 128 + sig;
   if (!cl.screenshot.empty() && !game.writeScreenshot(cl.screenshot)) return 1;
   return 0;
 }
@@ -88,46 +163,53 @@ int runApplication(int argc, char** argv) {
   CLI::App app{"Tidewright: sail Noah's boat down an endless river and out to sea."};
   app.set_version_flag("--version", std::string("tidewright ") + TW_VERSION);
   CommandLine cl;
-  std::string clock, size;
+  RawFlags raw;
   app.add_flag("--headless", cl.game.headless, "Run without a window (tests, automation, soak)");
   app.add_option("--script", cl.script, "Headless: run the commands of FILE ('-' reads stdin)");
-  app.add_option("--seed", cl.game.seed, "Seed of the game's random generator")->default_val(1);
-  app.add_option("--dt", cl.game.fixedDt, "Headless: seconds per frame")
-      ->check(CLI::Range(0.0001f, 1.0f))
-      ->default_val(1.0f / 60.0f);
+  app.add_option("--seed", raw.seed, "Seed of the game's random generator (default 1)");
+  app.add_option("--dt", raw.dt, "Headless: seconds per frame (default 1/60)");
   app.add_option("--data-dir", cl.game.dataDir,
                  "Folder of the saved game (default: $XDG_DATA_HOME/tidewright)");
-  app.add_option("--clock", clock, "Headless: device clock start, local YYYY-MM-DDTHH:MM:SS");
-  app.add_option("--size", size, "Window size WxH in pixels (default 540x960)");
+  app.add_option("--clock", raw.clock, "Headless: device clock start, local YYYY-MM-DDTHH:MM:SS");
+  app.add_option("--size", raw.size, "Window size WxH in pixels (default 540x960)");
   app.add_option("--scene", cl.scene, "Start in this scene after the launch");
-  app.add_option("--frames", cl.frames, "Run this many frames, then stop (with --screenshot)")
-      ->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", raw.frames, "Run this many frames, then stop (with --screenshot)");
   app.add_option("--screenshot", cl.screenshot,
                  "Write a PNG of the frame after --frames or the script");
   app.add_flag("--autoplay", cl.autoplay, "Let the built-in player sail");
   app.add_flag("--mute", cl.game.mute, "No sound at all");
+
+  std::ifstream scriptFile;
+  std::istream* script = nullptr;
   try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e);
-  }
-  if (!clock.empty()) {
-    cl.game.clockStart = parseClock(clock);
-    if (!cl.game.clockStart) {
-      std::cerr << "--clock: expected YYYY-MM-DDTHH:MM:SS, got '" << clock << "'\n";
-      return 2;
+    try {
+      app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+      if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+      throw UsageError{std::string(e.what()) + " (see --help)"};
     }
-  }
-  if (!size.empty() && !parseSize(size, cl.game.screenSize)) {
-    std::cerr << "--size: expected WxH between 64 and 8192, got '" << size << "'\n";
-    return 2;
-  }
-  if (!cl.script.empty() && !cl.game.headless) {
-    std::cerr << "--script needs --headless\n";
-    return 2;
+    check(raw, cl);
+    if (!cl.script.empty()) script = &openScript(cl.script, scriptFile);
+  } catch (const UsageError& e) {
+    std::cerr << "tidewright: " << e.message << '\n';
+    return kUsageExit;
   }
   cl.game.offscreenGl = cl.game.headless && !cl.screenshot.empty();
-  return run(cl);
+
+  // Handlers first: a second launch may ask for the window as soon as the lock is taken.
+  signals::Handlers handlers;
+  cl.game.dataDir = resolveDataDir(cl.game.dataDir);
+  InstanceLock::Held held;
+  std::optional<InstanceLock> lock = InstanceLock::acquire(cl.game.dataDir, held);
+  if (!lock) {
+    if (!cl.game.headless) askToRaise(held.pid);
+    std::cerr << "tidewright: the game is already running on the save in "
+              << quotedWord(cl.game.dataDir.string());
+    if (held.pid > 0) std::cerr << " (process " << held.pid << ")";
+    std::cerr << "; this launch ends without touching it\n";
+    return kAlreadyRunningExit;
+  }
+  return run(cl, script);
 }
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Signals.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
@@ -114,7 +115,8 @@ bool Game::writeScreenshot(const std::string& path) {
 }
 
 bool Game::running() const {
-  return platform_ && !platform_->quitRequested();
+  // SIGTERM and SIGINT end the game as closing its window does; the destructor saves.
+  return platform_ && !platform_->quitRequested() && signals::stopRequested() == 0;
 }
 
 }  // namespace tw

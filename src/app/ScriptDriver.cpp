@@ -5,12 +5,13 @@
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <streambuf>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/StateDump.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PrefStore.h"
+#include "engine/platform/Signals.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ship/AutoPlayer.h"
@@ -19,7 +20,11 @@ namespace tw {
 namespace {
 
 constexpr float kSwipeLength = 120.0f;
-constexpr int kMaxFramesPerCommand = 100'000'000;
+constexpr double kMaxSeconds = 1e7;
+// A word echoed in an error message is cut after this many bytes.
+constexpr size_t kMaxQuoted = 60;
+// No scene, object or button has a longer name; a longer one is a mistake, not worth a search.
+constexpr size_t kMaxName = 256;
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -35,44 +40,229 @@ std::pair<std::string_view, std::string_view> head(std::string_view s) {
   return {s.substr(0, sp), trim(s.substr(sp + 1))};
 }
 
+}  // namespace
+
+std::string quotedWord(std::string_view word) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  for (size_t i = 0; i < word.size() && i < kMaxQuoted; ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (c < 0x20 || c >= 0x7f || c == '\\') {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (word.size() > kMaxQuoted) out += "...";
+  return out + "'";
+}
+
+namespace {
+
 template <class T>
 bool parseNumber(std::string_view s, T& out) {
   s = trim(s);
   if (s.empty()) return false;
-  if constexpr (std::is_floating_point_v<T>) {
-    // from_chars for floats is fine in GCC 12 and Clang 14's libstdc++.
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
-  } else {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+  // from_chars for floats is fine in GCC 12 and Clang 14's libstdc++.
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  if (ec != std::errc() || p != s.data() + s.size()) return false;
+  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+  return true;
+}
+
+using Kind = ScriptCommand::Kind;
+
+std::string parsePrefs(std::string_view args, ScriptCommand& out) {
+  const auto [verb, rest] = head(args);
+  if (verb == "delete") {
+    if (rest.empty()) return "prefs delete needs a key";
+    out.kind = Kind::PrefsDelete;
+    out.name = rest;
+    return {};
+  }
+  if (verb != "set") return "prefs needs set or delete";
+  // Keys may hold spaces ("Ship 3 Unlocked"): the key runs up to the type word.
+  std::string_view remaining = rest;
+  std::string key;
+  for (;;) {
+    const auto [word, after] = head(remaining);
+    if (word.empty()) return "prefs set needs KEY int|real|string VALUE";
+    if (!key.empty() && (word == "int" || word == "real" || word == "string")) {
+      // The value is the rest of the line.
+      const std::string_view value = after;
+      if (word == "string") {
+        out.value = std::string(value);
+      } else if (word == "int") {
+        int32_t v = 0;
+        if (!parseNumber(value, v)) return "not a 32-bit integer: " + quotedWord(value);
+        out.value = v;
+      } else {
+        float v = 0;
+        if (!parseNumber(value, v)) return "not a real number: " + quotedWord(value);
+        out.value = v;
+      }
+      out.kind = Kind::PrefsSet;
+      out.name = std::move(key);
+      return {};
+    }
+    if (!key.empty()) key += ' ';
+    key += word;
+    remaining = after;
   }
 }
 
+std::string parseCommand(std::string_view cmd, std::string_view arg, int frameLimit,
+                         ScriptCommand& out) {
+  auto noArgument = [&](Kind kind) -> std::string {
+    if (!arg.empty()) return std::string(cmd) + " takes no argument, got " + quotedWord(arg);
+    out.kind = kind;
+    return {};
+  };
+  auto named = [&](Kind kind, const char* what) -> std::string {
+    if (arg.empty()) return std::string(cmd) + " needs " + what;
+    if (arg.size() > kMaxName)
+      return std::string(cmd) + ": no name is longer than " + std::to_string(kMaxName) +
+             " bytes, got " + quotedWord(arg);
+    out.kind = kind;
+    out.name = arg;
+    return {};
+  };
+
+  if (cmd == "quit") return noArgument(Kind::Quit);
+  if (cmd == "dump") return noArgument(Kind::Dump);
+  if (cmd == "scene") return named(Kind::Scene, "a name");
+  if (cmd == "tap") return named(Kind::Tap, "an object name");
+  if (cmd == "press") return named(Kind::Press, "a button name");
+  if (cmd == "frames") {
+    if (!parseNumber(arg, out.frames) || out.frames < 0 || out.frames > frameLimit)
+      return "frames needs a whole number from 0 to " + std::to_string(frameLimit);
+    out.kind = Kind::Frames;
+    return {};
+  }
+  if (cmd == "seconds") {
+    if (!parseNumber(arg, out.seconds) || out.seconds < 0 || out.seconds > kMaxSeconds)
+      return "seconds needs a number from 0 to 10000000";
+    out.kind = Kind::Seconds;
+    return {};
+  }
+  if (cmd == "swipe") {
+    static constexpr struct {
+      const char* name;
+      glm::vec2 direction;
+    } kDirections[] = {
+        // Window pixels grow downwards.
+        {"left", {-1, 0}},
+        {"right", {1, 0}},
+        {"up", {0, -1}},
+        {"down", {0, 1}},
+    };
+    for (const auto& d : kDirections) {
+      if (arg == d.name) {
+        out.kind = Kind::Swipe;
+        out.vector = d.direction;
+        return {};
+      }
+    }
+    return "swipe needs left, right, up or down";
+  }
+  if (cmd == "key") {
+    if (arg != "back") return "unknown key " + quotedWord(arg) + " (only: back)";
+    out.kind = Kind::Back;
+    return {};
+  }
+  if (cmd == "pointer") {
+    const auto [what, rest] = head(arg);
+    const auto [xs, ys] = head(rest);
+    using T = InputEvent::Type;
+    if (what == "down")
+      out.pointer = T::PointerDown;
+    else if (what == "move")
+      out.pointer = T::PointerMove;
+    else if (what == "up")
+      out.pointer = T::PointerUp;
+    else
+      return "pointer needs down|move|up X Y";
+    if (!parseNumber(xs, out.vector.x) || !parseNumber(ys, out.vector.y))
+      return "pointer needs down|move|up X Y";
+    out.kind = Kind::Pointer;
+    return {};
+  }
+  if (cmd == "prefs") return parsePrefs(arg, out);
+  if (cmd == "autoplay") {
+    if (arg != "on" && arg != "off") return "autoplay needs on or off";
+    out.kind = Kind::Autoplay;
+    out.on = arg == "on";
+    return {};
+  }
+  return "unknown command " + quotedWord(cmd);
+}
+
 }  // namespace
+
+ScriptReader::Read ScriptReader::next(std::string& line) {
+  line.clear();
+  std::streambuf* buf = in_.rdbuf();
+  if (!buf) return Read::End;
+  using Traits = std::streambuf::traits_type;
+  for (;;) {
+    const Traits::int_type c = buf->sbumpc();
+    if (Traits::eq_int_type(c, Traits::eof())) {
+      in_.setstate(std::ios::eofbit);
+      return line.empty() ? Read::End : Read::Line;
+    }
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return Read::Line;
+    }
+    if (line.size() >= kMaxLine) return Read::TooLong;
+    line += Traits::to_char_type(c);
+  }
+}
+
+std::string parseScriptLine(std::string_view raw, int frameLimit, ScriptCommand& out) {
+  out = ScriptCommand{};
+  const std::string_view line = trim(raw);
+  if (line.empty() || line.front() == '#') return {};
+  const auto [cmd, arg] = head(line);
+  std::string error = parseCommand(cmd, arg, frameLimit, out);
+  if (!error.empty()) out = ScriptCommand{};
+  return error;
+}
 
 ScriptDriver::ScriptDriver(Game& game, std::ostream& out, std::ostream& err)
     : game_(game), out_(out), err_(err), frameLimit_(kMaxFramesPerCommand) {}
 
 int ScriptDriver::run(std::istream& in) {
+  ScriptReader reader(in);
   std::string line;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
+  ScriptCommand command;
+  for (int lineNo = 1;; ++lineNo) {
+    const ScriptReader::Read read = reader.next(line);
+    // A stop signal also ends a read that was waiting on a pipe.
+    if (const int sig = signals::stopRequested()) return 128 + sig;
+    if (read == ScriptReader::Read::End) return 0;
     try {
-      if (execute(line) == Outcome::Quit) return 0;
+      if (read == ScriptReader::Read::TooLong)
+        throw ScriptError{"line too long (the limit is " + std::to_string(ScriptReader::kMaxLine) +
+                          " bytes)"};
+      if (std::string error = parseScriptLine(line, frameLimit_, command); !error.empty())
+        throw ScriptError{std::move(error)};
+      if (execute(command) == Outcome::Quit) return 0;
     } catch (const ScriptError& e) {
       out_.flush();
       err_ << "script:" << lineNo << ": " << e.reason << std::endl;
       return 2;
     }
+    if (const int sig = signals::stopRequested()) return 128 + sig;
     if (game_.world().quitRequested()) return 0;
   }
-  return 0;
 }
 
 void ScriptDriver::step(int frames) {
-  for (int i = 0; i < frames; ++i) game_.frame();
+  // A game that is stopping (quit, a stop signal) runs no more frames.
+  for (int i = 0; i < frames && game_.running(); ++i) game_.frame();
 }
 
 void ScriptDriver::pointer(int type, float x, float y) {
@@ -83,95 +273,71 @@ void ScriptDriver::pointer(int type, float x, float y) {
   step();
 }
 
-ScriptDriver::Outcome ScriptDriver::execute(std::string_view raw) {
-  const std::string_view line = trim(raw);
-  if (line.empty() || line.front() == '#') return Outcome::Continue;
-  const auto [cmd, arg] = head(line);
-
-  if (cmd == "quit") return Outcome::Quit;
-  if (cmd == "dump") {
-    out_ << dumpText(dumpState(game_)) << '\n';
-    out_.flush();
-  } else if (cmd == "scene") {
-    if (arg.empty()) throw ScriptError{"scene needs a name"};
-    if (!game_.world().hasScene(arg))
-      throw ScriptError{"no scene named '" + std::string(arg) + "'"};
-    game_.world().loadScene(std::string(arg));
-    step();
-  } else if (cmd == "frames") {
-    int n = 0;
-    if (!parseNumber(arg, n) || n < 0 || n > frameLimit_)
-      throw ScriptError{"frames needs a whole number from 0 to " + std::to_string(frameLimit_)};
-    step(n);
-  } else if (cmd == "seconds") {
-    commandSeconds(arg);
-  } else if (cmd == "swipe") {
-    commandSwipe(arg);
-  } else if (cmd == "tap") {
-    commandTap(arg);
-  } else if (cmd == "press") {
-    commandPress(arg);
-  } else if (cmd == "key") {
-    if (arg != "back") throw ScriptError{"unknown key '" + std::string(arg) + "' (only: back)"};
-    InputEvent e;
-    e.type = InputEvent::Type::Back;
-    game_.input().push(e);
-    step();
-  } else if (cmd == "pointer") {
-    const auto [what, rest] = head(arg);
-    const auto [xs, ys] = head(rest);
-    float x = 0, y = 0;
-    if (!parseNumber(xs, x) || !parseNumber(ys, y))
-      throw ScriptError{"pointer needs down|move|up X Y"};
-    if (what == "down")
-      pointer(static_cast<int>(InputEvent::Type::PointerDown), x, y);
-    else if (what == "move")
-      pointer(static_cast<int>(InputEvent::Type::PointerMove), x, y);
-    else if (what == "up")
-      pointer(static_cast<int>(InputEvent::Type::PointerUp), x, y);
-    else
-      throw ScriptError{"pointer needs down|move|up X Y"};
-  } else if (cmd == "prefs") {
-    commandPrefs(arg);
-  } else if (cmd == "autoplay") {
-    if (arg == "on")
-      AutoPlayer::active = true;
-    else if (arg == "off")
-      AutoPlayer::active = false;
-    else
-      throw ScriptError{"autoplay needs on or off"};
-  } else {
-    throw ScriptError{"unknown command '" + std::string(cmd) + "'"};
+ScriptDriver::Outcome ScriptDriver::execute(const ScriptCommand& c) {
+  switch (c.kind) {
+    case Kind::None:
+      break;
+    case Kind::Quit:
+      return Outcome::Quit;
+    case Kind::Dump:
+      out_ << dumpText(dumpState(game_)) << '\n';
+      out_.flush();
+      break;
+    case Kind::Scene:
+      if (!game_.world().hasScene(c.name))
+        throw ScriptError{"no scene named " + quotedWord(c.name)};
+      game_.world().loadScene(c.name);
+      step();
+      break;
+    case Kind::Frames:
+      step(c.frames);
+      break;
+    case Kind::Seconds:
+      commandSeconds(c.seconds);
+      break;
+    case Kind::Swipe:
+      commandSwipe(c.vector);
+      break;
+    case Kind::Tap:
+      commandTap(c.name);
+      break;
+    case Kind::Press:
+      commandPress(c.name);
+      break;
+    case Kind::Back: {
+      InputEvent e;
+      e.type = InputEvent::Type::Back;
+      game_.input().push(e);
+      step();
+      break;
+    }
+    case Kind::Pointer:
+      pointer(static_cast<int>(c.pointer), c.vector.x, c.vector.y);
+      break;
+    case Kind::PrefsSet:
+    case Kind::PrefsDelete:
+      commandPrefs(c);
+      break;
+    case Kind::Autoplay:
+      AutoPlayer::active = c.on;
+      break;
   }
   return Outcome::Continue;
 }
 
-void ScriptDriver::commandSeconds(std::string_view arg) {
-  double s = 0;
-  if (!parseNumber(arg, s) || s < 0 || s > 1e7) throw ScriptError{"seconds needs a number >= 0"};
-  const double end = game_.world().time().unscaledTime + s;
+void ScriptDriver::commandSeconds(double seconds) {
+  const double end = game_.world().time().unscaledTime + seconds;
   // Frame times are clamped by the engine; count on that rather than on dt alone.
   for (int frames = 0; game_.world().time().unscaledTime + 1e-9 < end; ++frames) {
     if (frames >= frameLimit_)
       throw ScriptError{"seconds runs past the limit of " + std::to_string(frameLimit_) +
                         " frames"};
+    if (!game_.running()) return;
     step();
-    if (game_.world().quitRequested()) return;
   }
 }
 
-void ScriptDriver::commandSwipe(std::string_view dir) {
-  glm::vec2 d;
-  if (dir == "left")
-    d = {-1, 0};
-  else if (dir == "right")
-    d = {1, 0};
-  else if (dir == "up")
-    d = {0, -1};  // window pixels grow downwards
-  else if (dir == "down")
-    d = {0, 1};
-  else
-    throw ScriptError{"swipe needs left, right, up or down"};
+void ScriptDriver::commandSwipe(glm::vec2 d) {
   const glm::vec2 c = game_.input().screenSize() * 0.5f;
   using T = InputEvent::Type;
   pointer(static_cast<int>(T::PointerDown), c.x, c.y);
@@ -181,67 +347,40 @@ void ScriptDriver::commandSwipe(std::string_view dir) {
   pointer(static_cast<int>(T::PointerUp), end.x, end.y);
 }
 
-void ScriptDriver::commandTap(std::string_view name) {
+void ScriptDriver::commandTap(const std::string& name) {
   GameObject* target = game_.world().find(name);
-  if (!target) throw ScriptError{"no active object named '" + std::string(name) + "'"};
+  if (!target) throw ScriptError{"no active object named " + quotedWord(name)};
   const Camera* cam = Camera::main(game_.world());
   if (!cam) throw ScriptError{"no main camera to tap through"};
   const glm::vec2 size = game_.input().screenSize();
   const glm::vec3 p = cam->worldToScreenPoint(target->transform().position(), size);
   if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y)
-    throw ScriptError{"object '" + std::string(name) + "' is not on screen"};
+    throw ScriptError{"object " + quotedWord(name) + " is not on screen"};
   using T = InputEvent::Type;
   // Screen points are bottom-left; window pixels top-left.
   pointer(static_cast<int>(T::PointerDown), p.x, size.y - p.y);
   pointer(static_cast<int>(T::PointerUp), p.x, size.y - p.y);
 }
 
-void ScriptDriver::commandPress(std::string_view name) {
+void ScriptDriver::commandPress(const std::string& name) {
   UiSystem* ui = UiSystem::of(game_.world());
   if (!ui || !ui->clickButton(game_.world(), name))
-    throw ScriptError{"no visible, interactable button named '" + std::string(name) + "'"};
+    throw ScriptError{"no visible, interactable button named " + quotedWord(name)};
   step();
 }
 
-void ScriptDriver::commandPrefs(std::string_view args) {
-  const auto [verb, rest] = head(args);
+void ScriptDriver::commandPrefs(const ScriptCommand& c) {
   PrefStore& store = game_.prefs();
-  if (verb == "delete") {
-    if (rest.empty()) throw ScriptError{"prefs delete needs a key"};
-    store.deleteKey(std::string(rest));
-    store.save();
-    return;
+  if (c.kind == Kind::PrefsDelete) {
+    store.deleteKey(c.name);
+  } else if (const auto* i = std::get_if<int32_t>(&c.value)) {
+    store.setInt(c.name, *i);
+  } else if (const auto* f = std::get_if<float>(&c.value)) {
+    store.setFloat(c.name, *f);
+  } else {
+    store.setString(c.name, std::get<std::string>(c.value));
   }
-  if (verb != "set") throw ScriptError{"prefs needs set or delete"};
-  // Keys may hold spaces ("Ship 3 Unlocked"): the key runs up to the type word.
-  std::string_view remaining = rest;
-  std::string key;
-  for (;;) {
-    const auto [word, after] = head(remaining);
-    if (word.empty()) throw ScriptError{"prefs set needs KEY int|real|string VALUE"};
-    if (!key.empty() && (word == "int" || word == "real" || word == "string")) {
-      // The value is the rest of the line.
-      const std::string_view value = after;
-      if (word == "string") {
-        store.setString(key, std::string(value));
-      } else if (word == "int") {
-        int v = 0;
-        if (!parseNumber(value, v))
-          throw ScriptError{"not a 32-bit integer: '" + std::string(value) + "'"};
-        store.setInt(key, v);
-      } else {
-        float v = 0;
-        if (!parseNumber(value, v))
-          throw ScriptError{"not a real number: '" + std::string(value) + "'"};
-        store.setFloat(key, v);
-      }
-      store.save();
-      return;
-    }
-    if (!key.empty()) key += ' ';
-    key += word;
-    remaining = after;
-  }
+  store.save();
 }
 
 }  // namespace tw

@@ -1,20 +1,85 @@
 #pragma once
 // Plays the game from a script, one command per line (see the README for the commands).
 // Every command that acts runs through the same input path a player's fingers do.
+//
+// A line goes through three steps: ScriptReader takes it from the stream with a bound on its
+// length, parseScriptLine() turns it into a ScriptCommand and checks everything that needs no
+// game (words, numbers, limits), and the driver runs it, checking what only a running game knows
+// (scenes, buttons, objects on screen). The first two steps are fuzzed on their own.
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "engine/input/InputEvent.h"
+#include "engine/prefs/PrefStore.h"
 
 namespace tw {
 
 class Game;
 
+// Splits a stream into lines. A line longer than kMaxLine bytes is an error as soon as the
+// limit is passed, so a stream without line ends (a device, a binary file) cannot fill memory.
+class ScriptReader {
+ public:
+  static constexpr size_t kMaxLine = 4096;
+  enum class Read { Line, TooLong, End };
+
+  explicit ScriptReader(std::istream& in) : in_(in) {}
+  // The next line, without its line end (and without a "\r" before it).
+  Read next(std::string& line);
+
+ private:
+  std::istream& in_;
+};
+
+struct ScriptCommand {
+  enum class Kind {
+    None,  // a blank line or a comment
+    Quit,
+    Dump,
+    Scene,
+    Frames,
+    Seconds,
+    Swipe,
+    Tap,
+    Press,
+    Back,
+    Pointer,
+    PrefsSet,
+    PrefsDelete,
+    Autoplay,
+  };
+  Kind kind = Kind::None;
+  std::string name;  // scene, object, button or stored key
+  PrefValue value;   // prefs set
+  int frames = 0;
+  double seconds = 0;
+  InputEvent::Type pointer = InputEvent::Type::PointerDown;
+  glm::vec2 vector{0.0f};  // the pointer's position, a swipe's direction
+  bool on = false;         // autoplay
+};
+
+// A word from outside (a script, the command line) as an error message shows it: in quotes,
+// control and non-ASCII bytes escaped, cut short when long, so bad input never floods a terminal.
+std::string quotedWord(std::string_view word);
+
+// Parses one line. Returns the reason it is wrong (what follows "script:LINE: "), or an empty
+// string and the command in `out`. Words from the line appear in a reason escaped and shortened.
+std::string parseScriptLine(std::string_view line, int frameLimit, ScriptCommand& out);
+
 class ScriptDriver {
  public:
+  // The most frames one command (frames, seconds) may run, unless setFrameLimit says otherwise.
+  static constexpr int kMaxFramesPerCommand = 100'000'000;
+
   ScriptDriver(Game& game, std::ostream& out, std::ostream& err);
 
   // Runs every line of `in` (as it arrives, for a pipe). Returns the exit code: 0 at the end
-  // of the script or on `quit`, 2 on a script error, after printing "script:LINE: reason".
+  // of the script or on `quit`, 2 on a script error, after printing "script:LINE: reason", and
+  // 128 + the signal when SIGTERM or SIGINT stopped it.
   int run(std::istream& in);
 
   // The most frames one command (frames, seconds) may run; more is a script error. Fuzzing
@@ -27,14 +92,14 @@ class ScriptDriver {
     std::string reason;
   };
 
-  Outcome execute(std::string_view line);
+  Outcome execute(const ScriptCommand& c);
   void step(int frames = 1);
   void pointer(int type, float x, float y);
-  void commandSeconds(std::string_view arg);
-  void commandSwipe(std::string_view dir);
-  void commandTap(std::string_view name);
-  void commandPress(std::string_view name);
-  void commandPrefs(std::string_view args);
+  void commandSeconds(double seconds);
+  void commandSwipe(glm::vec2 direction);
+  void commandTap(const std::string& name);
+  void commandPress(const std::string& name);
+  void commandPrefs(const ScriptCommand& c);
 
   Game& game_;
   std::ostream& out_;

@@ -53,6 +53,7 @@ class GameProcess {
   }
 
   void kill() { ::kill(pid_, SIGKILL); }
+  void sendSignal(int sig) { ::kill(pid_, sig); }
 
   // Waits for the end; the exit code, or 128 + the signal.
   int wait() {

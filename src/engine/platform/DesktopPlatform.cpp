@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Signals.h"
 
 namespace tw {
 
@@ -29,6 +30,8 @@ void DesktopPlatform::pollEvents(std::vector<InputEvent>& out) {
     if (r.quit) quit();
     if (r.toggleFullscreen) setFullscreen(!isFullscreen());
   }
+  // A second launch on the same save found this game running and asked for its window.
+  if (signals::takeRaiseRequest()) window_->raise();
 }
 
 float DesktopPlatform::frameDelta() {

@@ -62,6 +62,9 @@ bool SdlGlWindow::open(const Options& o) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // The Android back key must reach the game (it closes the screen on top) instead of leaving.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // SIGTERM and SIGINT are the game's own (engine/platform/Signals.h): SDL would turn them into a
+  // quit event, which a headless game with an offscreen context never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error("SDL could not start its video layer: {}", SDL_GetError());
     return false;
@@ -134,6 +137,11 @@ glm::ivec2 SdlGlWindow::drawableSize() const {
 
 void SdlGlWindow::swap() {
   SDL_GL_SwapWindow(window_);
+}
+
+void SdlGlWindow::raise() {
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
 }
 
 int SdlGlWindow::displayRefreshRate() const {

@@ -33,6 +33,8 @@ class SdlGlWindow {
   glm::ivec2 windowSize() const;
   glm::ivec2 drawableSize() const;
   void swap();
+  // Shows the window and brings it in front of the others, as far as the window manager allows.
+  void raise();
   bool isFullscreen() const;
   // The swap waits for the display's refresh.
   bool vsync() const { return vsync_; }

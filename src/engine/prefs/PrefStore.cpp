@@ -1,21 +1,30 @@
 #include "engine/prefs/PrefStore.h"
 
 // Opening, in one path for files and images:
+//   0. The shape: a file (or image) as long as its header declares, and a WAL that can belong to
+//      it (shapeProblem). SQLite itself would read a cut file's missing bytes as zeros.
 //   1. Connect: sqlite3_open_v2 for a file, sqlite3_deserialize for an image. Nothing is read yet.
+//      A file that cannot be written (the system says so up front, or SQLite does on opening) is
+//      connected read-only instead, read into memory, and let go of: its progress is played, and
+//      nothing is ever written there.
 //   2. validate(): PRAGMA integrity_check, the schema (empty, or a plain "prefs" table and nothing
 //      that runs code), every row into memory; only then, for a file, the WAL journal and
 //      synchronous=FULL, and the table of a new store. Nothing is written before the checks pass.
 //      A failure is Damaged (the bytes are wrong: not a database, corrupt, failed check, wrong
-//      schema) or Unavailable (the file cannot be used now: locked, no permission, no folder, out
-//      of memory or disk, I/O error).
+//      schema, wrong length) or Unavailable (the file cannot be used now: locked, no permission,
+//      no folder, out of memory or disk, I/O error).
 //   3. Damaged files are renamed aside and a fresh file is opened in their place; Unavailable ones
 //      are left alone and the store runs in memory. Warnings about single values collected in step
 //      2 are logged only once the store is accepted, so a rejected file logs exactly one line.
 
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <cfloat>
 #include <cmath>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -33,6 +42,9 @@ namespace fs = std::filesystem;
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID";
+
+// The first 16 bytes of every SQLite database file, the terminating zero included.
+constexpr char kMagic[] = "SQLite format 3";
 
 enum class Failure { None, Damaged, Unavailable };
 
@@ -114,6 +126,7 @@ fs::path withSuffix(const fs::path& p, const char* suffix) {
 
 struct Opened {
   Failure failure = Failure::None;
+  int code = SQLITE_OK;  // SQLite's result, when it gave the failure
   std::string reason;
   std::map<std::string, PrefValue, std::less<>> values;
   // Warnings about single values, logged only if the store is accepted.
@@ -146,6 +159,7 @@ class Validator {
   }
 
   bool error(int rc, const char* what) {
+    out_.code = rc;
     return out_.fail(classify(rc), fmt::format("{}: {}", what, sqlite3_errmsg(db_)));
   }
 
@@ -233,9 +247,12 @@ class Validator {
   Opened& out_;
 };
 
-// Checks a freshly connected database and reads it into memory. onDisk adds the journal settings
-// that only a file has.
-Opened validate(sqlite3* db, bool onDisk) {
+// What a connection may do besides reading: a file takes the journal settings and a new table, an
+// image only the table, a read-only file nothing.
+enum class Mode { File, Image, ReadOnly };
+
+// Checks a freshly connected database and reads it into memory.
+Opened validate(sqlite3* db, Mode mode) {
   Opened out;
   Validator v(db, out);
   sqlite3_extended_result_codes(db, 1);
@@ -256,9 +273,76 @@ Opened validate(sqlite3* db, bool onDisk) {
   bool empty = false;
   if (!v.checkSchema(empty) || (!empty && !v.load())) return out;
   // Only a sound file is written to, so a rejected one goes aside as it was found.
-  if (onDisk && !(v.run("PRAGMA journal_mode=WAL") && v.run("PRAGMA synchronous=FULL"))) return out;
-  if (empty) v.createTable();
+  if (mode == Mode::File &&
+      !(v.run("PRAGMA journal_mode=WAL") && v.run("PRAGMA synchronous=FULL"))) {
+    return out;
+  }
+  if (empty && mode != Mode::ReadOnly) v.createTable();
   return out;
+}
+
+uint32_t bigEndian(const uint8_t* p, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
+  return v;
+}
+
+uint64_t sizeOf(const fs::path& p) {
+  std::error_code ec;
+  const uintmax_t n = fs::file_size(p, ec);
+  return ec ? 0 : static_cast<uint64_t>(n);
+}
+
+std::vector<uint8_t> headOf(const fs::path& p, size_t n) {
+  std::vector<uint8_t> out(n);
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) return {};
+  out.resize(std::fread(out.data(), 1, n, f));
+  std::fclose(f);
+  return out;
+}
+
+// SQLite reads past the end of a file as zeros, so a store cut short by a few bytes opens and
+// passes its integrity check with values from nowhere. The header says how long the file must be.
+// A WAL that holds whole frames (a save not yet copied back, or a copy interrupted by a kill) may
+// stand in for pages of the main file, so then only whole pages are asked for; a half-written
+// last frame is what a kill during a save leaves, and SQLite ignores it. Returns the reason the
+// file is damaged, or nothing. Files that are not SQLite databases are left to SQLite's own check.
+std::string shapeProblem(std::span<const uint8_t> header, uint64_t size, uint64_t walSize,
+                         std::span<const uint8_t> walHeader, bool hotJournal) {
+  if (size == 0 || header.size() < 100 || std::memcmp(header.data(), kMagic, sizeof kMagic) != 0)
+    return {};
+  uint32_t pageSize = bigEndian(&header[16], 2);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+    return fmt::format("its header declares a page size of {}", pageSize);
+  if (size % pageSize != 0)
+    return fmt::format("it is {} bytes long, not a whole number of {}-byte pages", size, pageSize);
+
+  bool walFrames = false;
+  if (walSize > 0) {
+    if (walHeader.size() < 32) return fmt::format("its WAL is {} bytes, cut short", walSize);
+    const uint32_t magic = bigEndian(&walHeader[0], 4);
+    if (magic != 0x377f0682 && magic != 0x377f0683) return "its WAL has no valid header";
+    const uint32_t walPage = bigEndian(&walHeader[8], 4);
+    if (walPage != pageSize)
+      return fmt::format("its WAL holds {}-byte pages, the file {}-byte ones", walPage, pageSize);
+    walFrames = (walSize - 32) / (24 + uint64_t{pageSize}) > 0;
+  }
+  // The page count in the header is trusted by SQLite only while the two counters agree.
+  const uint32_t pages = bigEndian(&header[28], 4);
+  const bool countValid = pages != 0 && bigEndian(&header[24], 4) == bigEndian(&header[92], 4);
+  if (countValid && !walFrames && !hotJournal && uint64_t{pages} * pageSize != size)
+    return fmt::format("it is {} bytes long, but its header declares {} pages of {} bytes", size,
+                       pages, pageSize);
+  return {};
+}
+
+std::string fileShapeProblem(const fs::path& file) {
+  const fs::path wal = withSuffix(file, "-wal"), journal = withSuffix(file, "-journal");
+  const uint64_t walSize = sizeOf(wal);
+  return shapeProblem(headOf(file, 100), sizeOf(file), walSize,
+                      walSize > 0 ? headOf(wal, 32) : std::vector<uint8_t>{}, sizeOf(journal) > 0);
 }
 
 struct Connection {
@@ -266,18 +350,53 @@ struct Connection {
   Opened opened;
 };
 
-Connection connectFile(const fs::path& file) {
+enum class Access { ReadWrite, ReadOnly };
+
+Connection connectFile(const fs::path& file, Access access = Access::ReadWrite) {
   Connection c;
-  int rc =
-      sqlite3_open_v2(file.c_str(), &c.db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (std::string shape = fileShapeProblem(file); !shape.empty()) {
+    c.opened.fail(Failure::Damaged, shape);
+    return c;
+  }
+  int rc;
+  if (access == Access::ReadWrite) {
+    rc = sqlite3_open_v2(file.c_str(), &c.db,
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  } else {
+    // A WAL file needs its shared-memory index, which a read-only folder cannot take; with no
+    // WAL to replay, the file is read as it stands. The name goes in a URI, so it is escaped.
+    std::string uri = "file:";
+    for (unsigned char ch : file.string()) {
+      if (std::isalnum(ch) || ch == '/' || ch == '.' || ch == '-' || ch == '_')
+        uri += static_cast<char>(ch);
+      else
+        uri += fmt::format("%{:02X}", ch);
+    }
+    uri += sizeOf(withSuffix(file, "-wal")) > 0 ? "?mode=ro" : "?immutable=1";
+    rc = sqlite3_open_v2(uri.c_str(), &c.db,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  }
   if (rc != SQLITE_OK) {
     // Nothing has been read yet: the file could not be reached.
+    c.opened.code = rc;
     c.opened.fail(Failure::Unavailable, c.db ? sqlite3_errmsg(c.db) : sqlite3_errstr(rc));
   } else {
-    c.opened = validate(c.db, true);
+    c.opened = validate(c.db, access == Access::ReadWrite ? Mode::File : Mode::ReadOnly);
   }
   return c;
+}
+
+// Why the store cannot be written where it is, or nothing when it can (as far as the system
+// says before trying).
+std::string unwritable(const fs::path& file) {
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::error_code ec;
+  const bool exists = fs::exists(file, ec);
+  // The folder too: SQLite writes its journals beside the file.
+  for (const fs::path& p : exists ? std::vector<fs::path>{file, dir} : std::vector<fs::path>{dir})
+    if (::access(p.c_str(), W_OK) != 0 && errno != ENOENT)
+      return fmt::format("{}: {}", p.string(), std::strerror(errno));
+  return {};
 }
 
 // Closes a connection to a rejected file without a checkpoint, so its WAL stays as it was and goes
@@ -339,13 +458,52 @@ PrefStore PrefStore::open(const fs::path& file) {
     for (const std::string& note : c.opened.notes) log::warn(note);
     return PrefStore(file, Db(c.db), std::move(c.opened.values));
   };
+  // A store that cannot be written is still read, so the player sees the progress it holds
+  // instead of a fresh game; the connection goes at once and nothing is ever written.
+  auto readOnly = [&](const std::string& why) {
+    Connection r = connectFile(file, Access::ReadOnly);
+    discard(r.db);
+    if (r.opened.failure == Failure::None) {
+      for (const std::string& note : r.opened.notes) log::warn(note);
+      log::warn(
+          "prefs: {} cannot be written ({}); playing with the progress saved there, but "
+          "progress will not be saved",
+          file.string(), why);
+      return PrefStore({}, nullptr, std::move(r.opened.values));
+    }
+    log::warn(
+        "prefs: {} cannot be written ({}) nor read ({}); starting with defaults, and "
+        "progress will not be saved",
+        file.string(), why, r.opened.reason);
+    return inMemory();
+  };
+
+  std::error_code ec;
+  const bool exists = fs::exists(file, ec);
+  if (const std::string why = unwritable(file); !why.empty()) {
+    if (exists) return readOnly(why);
+    log::warn("prefs: cannot create {} ({}); progress will not be saved", file.string(), why);
+    return inMemory();
+  }
 
   Connection c = connectFile(file);
   if (c.opened.failure == Failure::None) return accept(c);
   discard(c.db);
   if (c.opened.failure == Failure::Unavailable) {
-    log::warn("prefs: cannot open {} ({}); preferences stay in memory and are not saved",
-              file.string(), c.opened.reason);
+    switch (c.opened.code & 0xff) {
+      case SQLITE_READONLY:
+      case SQLITE_CANTOPEN:
+      case SQLITE_PERM:
+      case SQLITE_AUTH:
+        if (exists) return readOnly(c.opened.reason);
+        break;
+      default:
+        break;
+    }
+    log::warn(
+        "prefs: cannot open {} ({}); preferences stay in memory and progress will not be "
+        "saved",
+        file.string(), c.opened.reason);
     return inMemory();
   }
 
@@ -381,8 +539,10 @@ PrefStore PrefStore::inMemory() {
 PrefStore PrefStore::openImage(std::span<const uint8_t> bytes) {
   sqlite3* db = nullptr;
   Opened opened;
-  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
+  if (std::string shape = shapeProblem(bytes, bytes.size(), 0, {}, false); !shape.empty()) {
+    opened.fail(Failure::Damaged, shape);
+  } else if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr) != SQLITE_OK) {
     opened.fail(Failure::Unavailable, "cannot open an in-memory database");
   } else {
     auto size = static_cast<sqlite3_int64>(bytes.size());
@@ -391,7 +551,6 @@ PrefStore PrefStore::openImage(std::span<const uint8_t> bytes) {
     if (copy && !bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
     // A file saved in WAL mode says so in header bytes 18 and 19; an image has no WAL beside it,
     // so read it as a rollback-journal database.
-    constexpr char kMagic[] = "SQLite format 3";
     if (copy && bytes.size() >= 100 && std::memcmp(copy, kMagic, sizeof kMagic) == 0) {
       if (copy[18] == 2) copy[18] = 1;
       if (copy[19] == 2) copy[19] = 1;
@@ -403,7 +562,7 @@ PrefStore PrefStore::openImage(std::span<const uint8_t> bytes) {
     if (rc != SQLITE_OK) {
       opened.fail(Failure::Unavailable, sqlite3_errstr(rc));
     } else {
-      opened = validate(db, false);
+      opened = validate(db, Mode::Image);
     }
   }
   if (opened.failure != Failure::None) {
@@ -420,7 +579,8 @@ PrefStore::PrefStore(PrefStore&& other) noexcept
       db_(std::move(other.db_)),
       values_(std::move(other.values_)),
       dirty_(std::move(other.dirty_)),
-      clearAll_(std::exchange(other.clearAll_, false)) {
+      clearAll_(std::exchange(other.clearAll_, false)),
+      saveError_(std::move(other.saveError_)) {
   other.path_.clear();
   other.values_.clear();
   other.dirty_.clear();
@@ -434,6 +594,7 @@ PrefStore& PrefStore::operator=(PrefStore&& other) noexcept {
     values_ = std::exchange(other.values_, {});
     dirty_ = std::exchange(other.dirty_, {});
     clearAll_ = std::exchange(other.clearAll_, false);
+    saveError_ = std::exchange(other.saveError_, {});
   }
   return *this;
 }
@@ -504,25 +665,36 @@ void PrefStore::deleteAll() {
 
 bool PrefStore::save() {
   if (dirty_.empty() && !clearAll_) return true;
-  if (write()) {
+  std::string error;
+  if (write(error)) {
     dirty_.clear();
     clearAll_ = false;
+    saveError_.clear();
     return true;
   }
-  log::warn("prefs: saving {} failed: {}; the changes are kept for the next save",
-            path_.empty() ? std::string("the store") : path_.string(), sqlite3_errmsg(db_.get()));
   sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  // A full disk fails every save until space comes back: one line per cause, not one per coin.
+  if (error != saveError_) {
+    log::warn("prefs: saving {} failed: {}; the changes are kept for the next save",
+              path_.empty() ? std::string("the store") : path_.string(), error);
+    saveError_ = std::move(error);
+  }
   return false;
 }
 
-bool PrefStore::write() {
+bool PrefStore::write(std::string& error) {
   sqlite3* db = db_.get();
-  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  if (clearAll_ && sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
+  // The message is taken where the call failed: later calls (a statement's finalize) replace it.
+  auto fail = [&] {
+    error = sqlite3_errmsg(db);
     return false;
+  };
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  if (clearAll_ && sqlite3_exec(db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return fail();
   Statement upsert(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
   Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert.prepared() || !remove.prepared()) return false;
+  if (!upsert.prepared() || !remove.prepared()) return fail();
   for (const std::string& key : dirty_) {
     auto it = values_.find(key);
     sqlite3_stmt* s = it == values_.end() ? remove.get() : upsert.get();
@@ -540,9 +712,9 @@ bool PrefStore::write() {
         sqlite3_bind_text64(s, 2, str.data(), str.size(), SQLITE_STATIC, SQLITE_UTF8);
       }
     }
-    if (sqlite3_step(s) != SQLITE_DONE) return false;
+    if (sqlite3_step(s) != SQLITE_DONE) return fail();
   }
-  return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK || fail();
 }
 
 void PrefStore::close() {

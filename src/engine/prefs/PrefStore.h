@@ -8,10 +8,12 @@
 // is the type of its entry, so the store can be read and edited with the sqlite3 shell. SQLite
 // keeps a NaN real as NULL; a NULL value reads back as a NaN real.
 //
-// Opening never throws. A file that is not a store, is damaged or fails PRAGMA integrity_check is
-// renamed aside to "<name>.corrupt-<UTC time>" (with its journal) and a fresh store starts; a file
-// that cannot be reached at all (no folder, no permission, locked) leaves a store in memory only.
-// Either way the log gets exactly one warning line.
+// Opening never throws. A file that is not a store, is damaged (shorter or longer than its header
+// declares, a WAL that does not belong to it) or fails PRAGMA integrity_check is renamed aside to
+// "<name>.corrupt-<UTC time>" (with its journal) and a fresh store starts. A file that can be read
+// but not written (a read-only folder or disk) is read into memory and never written: the player
+// keeps what it holds, and nothing more is saved. A file that cannot be reached at all (no folder,
+// locked) leaves a store in memory only. Every one of these gets exactly one warning line.
 //
 // All calls come from one thread.
 #include <cstdint>
@@ -98,7 +100,7 @@ class PrefStore {
 
   PrefStore(std::filesystem::path path, Db db, Values values);
   void set(std::string_view key, PrefValue value);
-  bool write();
+  bool write(std::string& error);
 
   std::filesystem::path path_;
   Db db_;
@@ -107,6 +109,8 @@ class PrefStore {
   std::set<std::string, std::less<>> dirty_;
   // deleteAll() was called since the last save: the table is emptied before dirty_ is written.
   bool clearAll_ = false;
+  // Why the last save failed, empty after a good one: the same failure is logged once.
+  std::string saveError_;
 };
 
 }  // namespace tw

@@ -1,7 +1,9 @@
 #include "engine/prefs/PrefStore.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 
 #include <cctype>
 #include <cfloat>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -275,16 +278,23 @@ TEST_F(PrefStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     for (int i = 0; i < 300; ++i) store.setString("key " + std::to_string(i), std::string(40, 'x'));
   }
   good = test::readBytes(dir / "good.db");
+  // A balance alone: its record sits at the end of the last page, where a cut file reads zeros.
+  std::vector<uint8_t> balance;
+  {
+    PrefStore store = PrefStore::open(dir / "balance.db");
+    store.setInt("coins", 3777);
+  }
+  balance = test::readBytes(dir / "balance.db");
   ASSERT_GT(good.size(), 20000u);
 
   const std::string schema =
       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY) STRICT, WITHOUT ROWID;"
       "INSERT INTO prefs VALUES ('coins', 1), ('tut', 2), ('HD', 3);";
   struct Case {
-    const char* name;
+    std::string name;
     std::function<void(const std::filesystem::path&)> make;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"not a database",
        [](const auto& f) {
          test::writeBytes(f, {'h', 'e', 'l', 'l', 'o', '\n'});
@@ -326,7 +336,20 @@ TEST_F(PrefStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
                                              "DELETE FROM prefs; END;"),
                    "");
        }},
+      // SQLite reads the missing bytes as zeros, and such a file passes its integrity check.
+      {"a page too long",
+       [&](const auto& f) {
+         auto longer = balance;
+         longer.resize(balance.size() + 4096);
+         test::writeBytes(f, longer);
+       }},
   };
+  for (size_t cut = 1; cut <= 6; ++cut) {
+    cases.push_back(
+        {std::to_string(cut) + " bytes short", [&balance, cut](const auto& f) {
+           test::writeBytes(f, {balance.begin(), balance.end() - static_cast<long>(cut)});
+         }});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir caseDir;
@@ -386,6 +409,151 @@ TEST_F(PrefStoreTest, ADamagedStoreTakesItsWalAlongAndEachCopyGetsItsOwnName) {
     EXPECT_EQ(test::readBytes(dir / (name + "-wal")), wal) << name;
   }
   EXPECT_EQ(stores, 3);
+}
+
+// What a kill leaves (the last save only in the WAL, maybe a frame half written) is no damage;
+// a WAL that cannot belong to the file is.
+TEST_F(PrefStoreTest, AWalLeftByAKillOpensWholeAndAForeignOneIsDamage) {
+  const auto killed = dir / "killed.db";
+  {
+    PrefStore store = PrefStore::open(file());
+    store.setInt("coins", 100);
+    ASSERT_TRUE(store.save());
+    store.setInt("coins", 3777);
+    ASSERT_TRUE(store.save());
+    test::copyOpenStore(file(), killed);
+  }
+  const auto wal = test::readBytes(killed.string() + "-wal");
+  ASSERT_GT(wal.size(), 32u);
+  const struct {
+    const char* name;
+    std::function<std::vector<uint8_t>()> wal;
+    bool damaged;
+  } cases[] = {
+      {"as killed", [&] { return wal; }, false},
+      {"a frame half written",
+       [&] {
+         auto w = wal;
+         w.insert(w.end(), 100, 0xab);
+         return w;
+       },
+       false},
+      {"a WAL cut inside its header",
+       [&] { return std::vector<uint8_t>(wal.begin(), wal.begin() + 20); }, true},
+      {"a WAL without its magic",
+       [&] {
+         auto w = wal;
+         w[0] ^= 0xff;
+         return w;
+       },
+       true},
+      {"a WAL of another page size",
+       [&] {
+         auto w = wal;
+         w[10] ^= 0x20;  // 4096 becomes 12288
+         return w;
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir caseDir;
+    const auto f = caseDir / PrefStore::kFileName;
+    std::filesystem::copy_file(killed, f);
+    test::writeBytes(f.string() + "-wal", c.wal());
+    log::clearCaptured();
+    PrefStore store = PrefStore::open(f);
+    EXPECT_EQ(warningsLogged(), c.damaged ? 1u : 0u);
+    EXPECT_EQ(store.getInt("coins", 2500), c.damaged ? 2500 : 3777);
+    EXPECT_EQ(caseDir.namesStartingWith("prefs.db.corrupt-").size(), c.damaged ? 2u : 0u);
+  }
+}
+
+// A folder the game cannot write to (a read-only disk, another user's folder) still shows the
+// progress saved there: the store reads it, says once that nothing will be saved, and never
+// touches the files.
+TEST_F(PrefStoreTest, AStoreThatCannotBeWrittenIsReadAndLeftAlone) {
+  std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+  const auto clean = dir / "clean", killed = dir / "killed", damaged = dir / "damaged";
+  for (const auto& d : {clean, killed, damaged}) std::filesystem::create_directory(d);
+  {
+    PrefStore store = PrefStore::open(clean / PrefStore::kFileName);
+    store.setInt("coins", 3777);
+  }
+  {
+    PrefStore store = PrefStore::open(dir / "live.db");
+    store.setInt("coins", 3777);
+    ASSERT_TRUE(store.save());
+    test::copyOpenStore(dir / "live.db", killed / PrefStore::kFileName);
+  }
+  test::writeBytes(damaged / PrefStore::kFileName, {'n', 'o', 't', ' ', 'a', ' ', 'd', 'b'});
+  if (geteuid() != 0)
+    for (const auto& d : {clean, killed, damaged})
+      std::filesystem::permissions(d, std::filesystem::perms(0555));
+
+  for (const auto& d : {clean, killed, damaged}) {
+    SCOPED_TRACE(d.filename().string());
+    std::map<std::string, std::vector<uint8_t>> before;
+    for (const auto& e : std::filesystem::directory_iterator(d))
+      before[e.path().filename().string()] = test::readBytes(e.path());
+    const bool intact = d != damaged;
+    const std::string broken = test::inChild(
+        [&]() -> std::string {
+          log::clearCaptured();
+          PrefStore store = PrefStore::open(d / PrefStore::kFileName);
+          const auto lines = log::takeCaptured();
+          if (lines.size() != 1) return "expected one warning, got " + std::to_string(lines.size());
+          if (lines[0].find("progress will not be saved") == std::string::npos)
+            return "the warning does not say so: " + lines[0];
+          if (store.getInt("coins", 2500) != (intact ? 3777 : 2500))
+            return "coins read as " + std::to_string(store.getInt("coins", 2500));
+          store.setInt("coins", 1);
+          if (!store.save() || !store.path().empty() || !log::takeCaptured().empty())
+            return "a save of a store that cannot be written complained or claimed a file";
+          return {};
+        },
+        true);
+    if (broken.rfind("skip: ", 0) == 0) GTEST_SKIP() << broken.substr(6);
+    EXPECT_EQ(broken, "");
+    std::map<std::string, std::vector<uint8_t>> after;
+    for (const auto& e : std::filesystem::directory_iterator(d))
+      after[e.path().filename().string()] = test::readBytes(e.path());
+    EXPECT_TRUE(after == before) << "the files changed";
+  }
+}
+
+// A disk that fills during play: saves fail with the disk named as the cause, once, and what was
+// saved before stays.
+TEST_F(PrefStoreTest, AFullDiskFailsSavesWithItsCauseOnce) {
+  const std::string broken = test::inChild([&]() -> std::string {
+    // A small file system of our own, visible only to this child.
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tidewright-test", dir.path().c_str(), "tmpfs", 0, "size=256k") != 0)
+      return "skip: cannot mount a small file system here (needs CAP_SYS_ADMIN)";
+    log::clearCaptured();
+    {
+      PrefStore store = PrefStore::open(file());
+      store.setInt("coins", 3777);
+      if (!store.save()) return "the first save failed";
+      bool failed = false;
+      for (int i = 0; i < 200 && !failed; ++i) {
+        store.setString("filler " + std::to_string(i), std::string(16 * 1024, 'f'));
+        failed = !store.save();
+      }
+      if (!failed) return "the disk never filled";
+      for (int i = 0; i < 3; ++i) store.save();
+      const auto lines = log::takeCaptured();
+      if (lines.size() != 1) return "expected one warning, got " + std::to_string(lines.size());
+      if (lines[0].find("full") == std::string::npos)
+        return "the warning misses the cause: " + lines[0];
+      store.close();
+    }
+    if (PrefStore::open(file()).getInt("coins") != 3777) return "the saved balance was lost";
+    return {};
+  });
+  if (broken.rfind("skip: ", 0) == 0) GTEST_SKIP() << broken.substr(6);
+  EXPECT_EQ(broken, "");
 }
 
 TEST_F(PrefStoreTest, AnUnreachableFileLeavesAStoreInMemory) {
