@@ -50,16 +50,19 @@ constexpr float kLaneRight = 6;
 constexpr glm::vec3 kHullSize{2.4f, 2, 4.5f};
 constexpr float kTreePushSpeed = 30;
 
-// Camera: behind and above, leaning half way into lane changes, looking down the track.
-constexpr glm::vec3 kCameraOffset{0, 9, -15};
-constexpr glm::vec3 kCameraFollow{0.5f, 0, 1};
-constexpr glm::vec3 kCameraLook{0, 2, 25};
+// Camera: behind and above, following most of a lane change and looking down the track. The
+// boat sits between a fifth and half of the way up the screen, inside the middle three fifths
+// of its width even on a 20:9 phone held upright: clear of the thumb controls in the bottom
+// corners in every lane, with the water ahead of it filling the rest of the view.
+constexpr glm::vec3 kCameraOffset{0, 11, -20};
+constexpr glm::vec3 kCameraFollow{0.8f, 0, 1};
+constexpr glm::vec3 kCameraLook{0, 0, 22};
 constexpr float kFarClip = 1000;
 
 // The chasing wave rides behind the boat and rises and falls on its own timer.
 // It sits between the camera and the boat: its crest shows at the foot of the screen, drops
 // out of sight on a "down" move and towers over the boat as it sinks.
-constexpr float kWaveBehind = -9;
+constexpr float kWaveBehind = -13;
 constexpr float kWaveNormalY = -5;
 constexpr float kWaveDownY = -8;
 constexpr float kWaveDeathY = 1;

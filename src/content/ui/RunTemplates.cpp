@@ -45,8 +45,10 @@ constexpr glm::vec2 kArrowSize{150, 150};
 
 constexpr glm::vec4 kStartPanelShade{0.055f, 0.165f, 0.278f, 0.35f};
 constexpr glm::vec4 kTitleShade{0.055f, 0.165f, 0.278f, 0.6f};
+// The level's title hangs in the sky just under the top bar, above the horizon where the
+// first rows of the track come into view.
 constexpr glm::vec2 kTitleSize{980, 170};
-constexpr glm::vec2 kTitleAt{0, 420};
+constexpr glm::vec2 kTitleAt{0, -kTopBarHeight - 30};
 
 // A value with its caption above it, as the score and the distance show.
 Text& captioned(World& world, Transform& parent, const char* name, const char* captionKey,
@@ -286,7 +288,7 @@ void buildStartPanel(World& world, Transform& canvas) {
 
 void buildTrackTitle(World& world, Transform& canvas) {
   Image& shade = UiFactory::image(world, "TrackTitle", canvas, kTitleShade);
-  place(shade.gameObject(), anchors::centre, kTitleAt, kTitleSize);
+  place(shade.gameObject(), anchors::top, kTitleAt, kTitleSize, {0.5f, 1});
   shade.raycastTarget = false;
   shade.gameObject().addComponent<TrackTitle>();
   Text& title = value(world, "Title", shade.transform(), sizes::title, colors::sand);
