@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -39,11 +41,12 @@ void PrintTo(const Shape& s, std::ostream* os) {
 
 struct Lane {
   const char* name;
-  const char* swipe;  // empty: stay in the middle
+  const char* swipe;  // from the lane before
   float x;
 };
+// Visited in this order from the middle, where the run starts.
 constexpr Lane kLanes[] = {
-    {"left", "swipe left", -6}, {"middle", "", 0}, {"right", "swipe right", 6}};
+    {"left", "swipe left", -6}, {"middle", "swipe right", 0}, {"right", "swipe right", 6}};
 
 UiRect screenBounds(GameObject& boat, const Camera& camera, glm::vec2 size) {
   glm::vec2 lo(1e9f), hi(-1e9f);
@@ -69,38 +72,35 @@ std::string describe(const UiRect& r) {
   return s.str();
 }
 
-class RunFramingTest : public ::testing::TestWithParam<Shape> {};
-
-TEST_P(RunFramingTest, WholeBoatShowsInEveryLaneWithNoControlOverIt) {
-  const Shape shape = GetParam();
-  for (const Lane& lane : kLanes) {
-    SCOPED_TRACE(std::string(shape.name) + ", " + lane.name + " lane");
-    TempDir dir;
+class RunFramingTest : public ::testing::TestWithParam<Shape> {
+ protected:
+  RunFramingTest() {
     GameOptions o;
     o.dataDir = dir.path();
     o.headless = true;
     o.mute = true;
-    o.screenSize = shape.size;
-    Game game(o);
-    game.launch();
-    std::ostringstream out, err;
-    ScriptDriver driver(game, out, err);
-    std::istringstream script(
-        "scene Main GamePlay\nframes 100\npress InGameStartPanel\nframes 30\n" +
-        std::string(lane.swipe) + "\nframes 40\n");
-    ASSERT_EQ(driver.run(script), 0) << err.str();
-    // Every control that can show during a run: the bar of a running power-up too.
-    HudUI::selectedPowerBarValue = 0.5f;
-    std::istringstream settle("frames 2\n");
-    ASSERT_EQ(driver.run(settle), 0) << err.str();
+    o.screenSize = GetParam().size;
+    game = std::make_unique<Game>(o);
+    game->launch();
+  }
 
-    World& world = game.world();
+  void run(const std::string& script) {
+    std::ostringstream out, err;
+    ScriptDriver driver(*game, out, err);
+    std::istringstream in(script);
+    ASSERT_EQ(driver.run(in), 0) << script << "\n" << err.str();
+  }
+
+  // The boat lies wholly inside the window and under no graphic of any canvas but the
+  // backdrops that fill the whole window (the start panel's shade).
+  void expectBoatClear(float laneX) {
+    World& world = game->world();
     GameObject* boat = world.findWithTag("Ship");
     ASSERT_NE(boat, nullptr);
-    ASSERT_NEAR(boat->transform().position().x, lane.x, 0.5f);
+    ASSERT_NEAR(boat->transform().position().x, laneX, 0.5f);
     const Camera* camera = Camera::main(world);
     ASSERT_NE(camera, nullptr);
-    const glm::vec2 size(shape.size);
+    const glm::vec2 size(GetParam().size);
     const UiRect ship = screenBounds(*boat, *camera, size);
     EXPECT_GE(ship.x, 0) << describe(ship);
     EXPECT_GE(ship.y, 0) << describe(ship);
@@ -108,21 +108,43 @@ TEST_P(RunFramingTest, WholeBoatShowsInEveryLaneWithNoControlOverIt) {
     EXPECT_LE(ship.y + ship.height, size.y) << describe(ship);
 
     // Headless nothing draws the UI, so the canvases learn the window size here.
-    for (Canvas* c : world.findObjectsOfType<Canvas>()) c->setWindowSize(size);
-    HudUI* hud = HudUI::instance.get();
-    ASSERT_NE(hud, nullptr);
+    const std::vector<Canvas*> canvases = world.findObjectsOfType<Canvas>();
+    for (Canvas* c : canvases) c->setWindowSize(size);
     int checked = 0;
-    for (Graphic* g : hud->gameObject().getComponentsInChildren<Graphic>()) {
-      if (!g->enabled() || !(g->color.w > 0)) continue;
-      const RectTransform* rt = g->gameObject().getComponentInParent<RectTransform>();
-      if (!rt) continue;
-      const UiRect r = rt->screenRect();
-      ++checked;
-      EXPECT_TRUE(UiRect::intersect(r, ship).empty())
-          << g->gameObject().name() << " at " << describe(r) << " covers the boat at "
-          << describe(ship);
+    for (Canvas* c : canvases) {
+      for (Graphic* g : c->gameObject().getComponentsInChildren<Graphic>()) {
+        if (!g->enabled() || !(g->color.w > 0)) continue;
+        const RectTransform* rt = g->gameObject().getComponentInParent<RectTransform>();
+        if (!rt) continue;
+        const UiRect r = rt->screenRect();
+        if (r.x <= 0 && r.y <= 0 && r.width >= size.x && r.height >= size.y) continue;
+        ++checked;
+        EXPECT_TRUE(UiRect::intersect(r, ship).empty())
+            << g->gameObject().name() << " at " << describe(r) << " covers the boat at "
+            << describe(ship);
+      }
     }
-    EXPECT_GT(checked, 10) << "the HUD's controls were not found";
+    EXPECT_GT(checked, 10) << "the run's interface was not found";
+  }
+
+  TempDir dir;
+  std::unique_ptr<Game> game;
+};
+
+TEST_P(RunFramingTest, WholeBoatShowsInEveryLaneWithNothingOverIt) {
+  // The crawl: the level title and the start panel's hints are up.
+  run("scene Main GamePlay\nframes 150\n");
+  {
+    SCOPED_TRACE("start panel");
+    expectBoatClear(0);
+  }
+  run("press InGameStartPanel\nframes 30\n");
+  // Every control that can show during a run: the bar of a running power-up too.
+  HudUI::selectedPowerBarValue = 0.5f;
+  for (const Lane& lane : kLanes) {
+    SCOPED_TRACE(std::string(lane.name) + " lane");
+    run(std::string(lane.swipe) + "\nframes 40\n");
+    expectBoatClear(lane.x);
   }
 }
 
