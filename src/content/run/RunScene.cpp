@@ -59,16 +59,17 @@ constexpr float kTorchRange = 45;
 // boat sits between a quarter and half of the way up the screen, inside the middle three
 // fifths of its width even on a 20:9 phone held upright: clear of the thumb controls in the
 // bottom corners in every lane, with the water ahead of it filling the rest of the view. The
-// height stays under the roof of the cave's arch and its stalactites.
+// height stays under the roof of the cave's arch and its stalactites, and the gentle tilt
+// keeps the horizon and the night's low moon below the HUD's top bar.
 constexpr glm::vec3 kCameraOffset{0, 8.5f, -20};
 constexpr glm::vec3 kCameraFollow{0.8f, 0, 1};
-constexpr glm::vec3 kCameraLook{0, 0, 14};
+constexpr glm::vec3 kCameraLook{0, 0, 20};
 constexpr float kFarClip = 1000;
 
 // The chasing wave rides behind the boat and rises and falls on its own timer.
 // It sits between the camera and the boat: its crest shows at the foot of the screen, drops
 // out of sight on a "down" move and towers over the boat as it sinks.
-constexpr float kWaveBehind = -16;
+constexpr float kWaveBehind = -14;
 constexpr float kWaveNormalY = -5;
 constexpr float kWaveDownY = -8;
 constexpr float kWaveDeathY = 1;
