@@ -150,5 +150,21 @@ TEST_F(NightLightTest, NightIsDarkerThanDayYetCoinsAndRocksReadASecondAhead) {
   }
 }
 
+// A torch lights the boat's night lights: real lights that brighten the water and the banks
+// around the boat.
+TEST_F(NightLightTest, ATorchLightsUpTheWaterAroundTheBoat) {
+  if (!game->renderer()) GTEST_SKIP() << "no GL ES 3.0 context on this machine";
+  std::ostringstream out, err;
+  ScriptDriver driver(*game, out, err);
+  std::istringstream start(
+      "scene Main GamePlayRiverCrocodile - Copy\nframes 150\n"
+      "press InGameStartPanel\nframes 5\n");
+  ASSERT_EQ(driver.run(start), 0) << err.str();
+  const float dark = meanLuma(draw());
+  std::istringstream torch("press Torch\nframes 1\n");
+  ASSERT_EQ(driver.run(torch), 0) << err.str();
+  EXPECT_GT(meanLuma(draw()), dark * 1.05f);
+}
+
 }  // namespace
 }  // namespace tw::test
