@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
 #include "content/run/RunScene.h"
@@ -29,33 +31,49 @@ namespace {
 constexpr float kDayHour = 11.5f;
 constexpr float kNightHour = 22.5f;
 
+// By day the sky lights the scene from its sun. A night keeps the sky's dark dome, moon and
+// stars but lights the track itself, because the sky's moon hangs low ahead of the boat and
+// would only catch the backs of what comes towards it: the moonlight falls from high behind
+// the boat onto the faces the player sees, the shadows keep a blue glow, and a lantern at the
+// bow warms the water around the boat. Night levels are meant to be about half as bright as
+// their days, with every hazard and coin readable a second ahead.
+constexpr glm::vec3 kMoonlightFrom{-0.35f, 0.8f, -0.5f};  // towards the light
+constexpr glm::vec3 kMoonlightColor{0.72f, 0.82f, 1.0f};
+constexpr glm::vec3 kLanternAt{0, 3.5f, 3};
+constexpr glm::vec3 kLanternColor{1.0f, 0.78f, 0.5f};
+constexpr float kLanternIntensity = 1.2f;
+constexpr float kLanternRange = 30;
+
 struct Palette {
   glm::vec4 fog;
   float fogDensity;
   glm::vec4 deepWater;
   glm::vec4 shallowWater;
-  float sun;  // intensity of the sun (or the moon)
+  // Night only: the moonlight's strength and the light in the shadows.
+  float moonlight = 0;
+  glm::vec3 ambient{0};
 };
 
-// Day and night of each kind of place.
+// Day and night of each kind of place. Night fog is a moonlit mist, lighter than the dark
+// water, so what stands on the track shows against it as a silhouette.
 constexpr Palette kRiverDay{
-    {0.70f, 0.82f, 0.78f, 1}, 0.0035f, {0.05f, 0.26f, 0.24f, 1}, {0.20f, 0.55f, 0.45f, 1}, 1.0f};
-constexpr Palette kRiverNight{
-    {0.08f, 0.12f, 0.18f, 1}, 0.0060f, {0.02f, 0.07f, 0.10f, 1}, {0.06f, 0.18f, 0.20f, 1}, 0.35f};
+    {0.70f, 0.82f, 0.78f, 1}, 0.0035f, {0.05f, 0.26f, 0.24f, 1}, {0.20f, 0.55f, 0.45f, 1}};
+constexpr Palette kRiverNight{{0.22f, 0.29f, 0.36f, 1}, 0.0040f, {0.06f, 0.15f, 0.18f, 1},
+                              {0.15f, 0.33f, 0.37f, 1}, 0.95f,   {0.33f, 0.38f, 0.52f}};
 constexpr Palette kSeaDay{
-    {0.68f, 0.80f, 0.90f, 1}, 0.0025f, {0.03f, 0.20f, 0.36f, 1}, {0.12f, 0.46f, 0.62f, 1}, 1.1f};
-constexpr Palette kSeaNight{
-    {0.06f, 0.09f, 0.16f, 1}, 0.0050f, {0.01f, 0.05f, 0.12f, 1}, {0.05f, 0.14f, 0.24f, 1}, 0.3f};
+    {0.68f, 0.80f, 0.90f, 1}, 0.0025f, {0.03f, 0.20f, 0.36f, 1}, {0.12f, 0.46f, 0.62f, 1}};
+constexpr Palette kSeaNight{{0.22f, 0.28f, 0.41f, 1}, 0.0035f, {0.05f, 0.14f, 0.26f, 1},
+                            {0.14f, 0.30f, 0.46f, 1}, 0.95f,   {0.33f, 0.37f, 0.54f}};
 constexpr Palette kStormDay{
-    {0.52f, 0.56f, 0.60f, 1}, 0.0055f, {0.06f, 0.15f, 0.22f, 1}, {0.20f, 0.32f, 0.38f, 1}, 0.7f};
+    {0.52f, 0.56f, 0.60f, 1}, 0.0055f, {0.06f, 0.15f, 0.22f, 1}, {0.20f, 0.32f, 0.38f, 1}};
 constexpr Palette kCaveDay{
-    {0.38f, 0.33f, 0.28f, 1}, 0.0070f, {0.06f, 0.14f, 0.16f, 1}, {0.16f, 0.30f, 0.30f, 1}, 0.8f};
-constexpr Palette kCaveNight{
-    {0.10f, 0.08f, 0.07f, 1}, 0.0090f, {0.02f, 0.05f, 0.06f, 1}, {0.06f, 0.12f, 0.12f, 1}, 0.25f};
+    {0.38f, 0.33f, 0.28f, 1}, 0.0070f, {0.06f, 0.14f, 0.16f, 1}, {0.16f, 0.30f, 0.30f, 1}};
+constexpr Palette kCaveNight{{0.24f, 0.22f, 0.22f, 1}, 0.0055f, {0.05f, 0.12f, 0.14f, 1},
+                             {0.15f, 0.27f, 0.29f, 1}, 0.85f,   {0.35f, 0.35f, 0.46f}};
 constexpr Palette kMountainDay{
-    {0.78f, 0.80f, 0.84f, 1}, 0.0030f, {0.08f, 0.24f, 0.32f, 1}, {0.30f, 0.56f, 0.64f, 1}, 1.05f};
-constexpr Palette kMountainNight{
-    {0.10f, 0.11f, 0.16f, 1}, 0.0055f, {0.02f, 0.06f, 0.10f, 1}, {0.08f, 0.16f, 0.22f, 1}, 0.3f};
+    {0.78f, 0.80f, 0.84f, 1}, 0.0030f, {0.08f, 0.24f, 0.32f, 1}, {0.30f, 0.56f, 0.64f, 1}};
+constexpr Palette kMountainNight{{0.24f, 0.27f, 0.36f, 1}, 0.0040f, {0.06f, 0.14f, 0.21f, 1},
+                                 {0.16f, 0.31f, 0.41f, 1}, 0.95f,   {0.33f, 0.37f, 0.54f}};
 
 constexpr Environment kRiver = Environment::Forest;
 constexpr Environment kSea = Environment::Sea;
@@ -106,6 +124,24 @@ void keepTrackTo(World& world, Environment allowed) {
     if (SpawnController* sc = s.get()) sc->environment = places[next++ % places.size()];
 }
 
+void lightTheNight(World& world, const Palette& p) {
+  GameObject& moon = world.createObject("Moonlight");
+  moon.transform().setRotation(glm::quatLookAtLH(-glm::normalize(kMoonlightFrom), {0, 1, 0}));
+  auto& l = moon.addComponent<Light>();
+  l.color = kMoonlightColor;
+  l.intensity = p.moonlight;
+  RenderSettings::of(world).ambientLight = p.ambient;
+  if (GameObject* boat = world.findWithTag("Ship")) {
+    GameObject& lantern = world.createObject("Lantern", &boat->transform());
+    lantern.transform().setLocalPosition(kLanternAt);
+    auto& glow = lantern.addComponent<Light>();
+    glow.type = LightType::Point;
+    glow.color = kLanternColor;
+    glow.intensity = kLanternIntensity;
+    glow.range = kLanternRange;
+  }
+}
+
 void light(World& world, const LevelSheet& level) {
   const Palette& p = *level.palette;
   RenderSettings& rs = RenderSettings::of(world);
@@ -115,8 +151,8 @@ void light(World& world, const LevelSheet& level) {
   Sky* sky = world.findObjectOfType<Sky>(true);
   if (!sky) sky = &world.createObject("Sky").addComponent<Sky>();
   sky->timeOfDay = level.night ? kNightHour : kDayHour;
-  for (Light* l : world.findObjectsOfType<Light>(true))
-    if (l->type == LightType::Directional) l->intensity = p.sun;
+  sky->driveLighting = !level.night;
+  if (level.night) lightTheNight(world, p);
   for (WaterSurface* w : world.findObjectsOfType<WaterSurface>(true)) {
     w->deepColor = p.deepWater;
     w->shallowColor = p.shallowWater;

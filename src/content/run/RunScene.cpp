@@ -24,6 +24,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Buoyancy.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/WaterSurface.h"
 #include "game/damage/HealthBar.h"
 #include "game/hazards/DestroyObs.h"
@@ -49,17 +50,26 @@ constexpr float kLaneLeft = -6;
 constexpr float kLaneRight = 6;
 constexpr glm::vec3 kHullSize{2.4f, 2, 4.5f};
 constexpr float kTreePushSpeed = 30;
+// A lit torch throws warm light well up the lanes ahead.
+constexpr glm::vec3 kTorchColor{1.0f, 0.74f, 0.42f};
+constexpr float kTorchIntensity = 1.6f;
+constexpr float kTorchRange = 45;
 
-// Camera: behind and above, leaning half way into lane changes, looking down the track.
-constexpr glm::vec3 kCameraOffset{0, 9, -15};
-constexpr glm::vec3 kCameraFollow{0.5f, 0, 1};
-constexpr glm::vec3 kCameraLook{0, 2, 25};
+// Camera: behind and above, following most of a lane change and looking down the track. The
+// boat sits between a quarter and half of the way up the screen, inside the middle three
+// fifths of its width even on a 20:9 phone held upright: clear of the thumb controls in the
+// bottom corners in every lane, with the water ahead of it filling the rest of the view. The
+// height stays under the roof of the cave's arch and its stalactites, and the gentle tilt
+// keeps the horizon and the night's low moon below the HUD's top bar.
+constexpr glm::vec3 kCameraOffset{0, 8.5f, -20};
+constexpr glm::vec3 kCameraFollow{0.8f, 0, 1};
+constexpr glm::vec3 kCameraLook{0, 0, 20};
 constexpr float kFarClip = 1000;
 
 // The chasing wave rides behind the boat and rises and falls on its own timer.
 // It sits between the camera and the boat: its crest shows at the foot of the screen, drops
 // out of sight on a "down" move and towers over the boat as it sinks.
-constexpr float kWaveBehind = -9;
+constexpr float kWaveBehind = -14;
 constexpr float kWaveNormalY = -5;
 constexpr float kWaveDownY = -8;
 constexpr float kWaveDeathY = 1;
@@ -165,9 +175,14 @@ GameObject& buildBoat(World& world) {
   noah.addComponent<NoahAnimation>().anim.animator = Ref<Animator>(&hero);
   health.noahCharacterAnim.animator = Ref<Animator>(&hero);
   fx::wake(child(world, boat, "Wake", {0, 0, -2.5f}).addComponent<ParticleSystem>());
-  // Places for the night lights (a torch switches them on) and the mine blast.
+  // The night lights a torch switches on, one on each side of the bow, and the mine blast.
   for (const char* name : {"NightLightLeft", "NightLightRight"}) {
     GameObject& l = child(world, boat, name, {name[10] == 'L' ? -1.0f : 1.0f, 2, 2});
+    auto& torch = l.addComponent<Light>();
+    torch.type = LightType::Point;
+    torch.color = kTorchColor;
+    torch.intensity = kTorchIntensity;
+    torch.range = kTorchRange;
     l.setActive(false);
     ship.nightlights.emplace_back(&l);
   }

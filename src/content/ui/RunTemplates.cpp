@@ -44,9 +44,14 @@ constexpr glm::vec2 kRightArrowAt{300, 250};
 constexpr glm::vec2 kArrowSize{150, 150};
 
 constexpr glm::vec4 kStartPanelShade{0.055f, 0.165f, 0.278f, 0.35f};
+// The start panel's hints stack upwards from just above the middle of the screen: the run
+// camera keeps the boat below it, and the level title hangs above them.
+constexpr float kHintAbove = 90;
 constexpr glm::vec4 kTitleShade{0.055f, 0.165f, 0.278f, 0.6f};
+// The level's title hangs in the sky just under the top bar, above the horizon where the
+// first rows of the track come into view.
 constexpr glm::vec2 kTitleSize{980, 170};
-constexpr glm::vec2 kTitleAt{0, 420};
+constexpr glm::vec2 kTitleAt{0, -kTopBarHeight - 30};
 
 // A value with its caption above it, as the score and the distance show.
 Text& captioned(World& world, Transform& parent, const char* name, const char* captionKey,
@@ -269,24 +274,24 @@ void buildStartPanel(World& world, Transform& canvas) {
   shade.raycastTarget = false;
   GameObject& arrows = shade.gameObject();
   place(icon(world, "SwipeLeft", arrows.transform(), "TurnLeft", {160, 160}).gameObject(),
-        anchors::centre, {-260, -60}, {160, 160});
+        anchors::centre, {-260, kHintAbove + 330}, {160, 160});
   place(icon(world, "SwipeRight", arrows.transform(), "TurnRight", {160, 160}).gameObject(),
-        anchors::centre, {260, -60}, {160, 160});
+        anchors::centre, {260, kHintAbove + 330}, {160, 160});
   place(icon(world, "SwipeHand", arrows.transform(), "SwipeHand", {200, 200}).gameObject(),
-        anchors::centre, {0, 120}, {160, 160});
+        anchors::centre, {0, kHintAbove + 330}, {160, 160});
   Text& hint = label(world, "SwipeHint", arrows.transform(), "startPanel.swipeHint", sizes::body,
                      colors::sail);
   hint.wrap = true;
-  place(hint.gameObject(), anchors::centre, {0, -260}, {900, 160});
+  place(hint.gameObject(), anchors::centre, {0, kHintAbove + 150}, {900, 160});
   Text& tap = label(world, "TapToStart", arrows.transform(), "startPanel.tapToStart",
                     sizes::heading, colors::sand);
-  place(tap.gameObject(), anchors::centre, {0, -420}, {900, 100});
+  place(tap.gameObject(), anchors::centre, {0, kHintAbove}, {900, 100});
   panel.arrows = &arrows;
 }
 
 void buildTrackTitle(World& world, Transform& canvas) {
   Image& shade = UiFactory::image(world, "TrackTitle", canvas, kTitleShade);
-  place(shade.gameObject(), anchors::centre, kTitleAt, kTitleSize);
+  place(shade.gameObject(), anchors::top, kTitleAt, kTitleSize, {0.5f, 1});
   shade.raycastTarget = false;
   shade.gameObject().addComponent<TrackTitle>();
   Text& title = value(world, "Title", shade.transform(), sizes::title, colors::sand);
