@@ -25,6 +25,7 @@ std::vector<int16_t> PcmData::toInt16(const std::vector<float>& samples) {
 
 AudioClip::AudioClip(std::string name, PcmData pcm) : name_(std::move(name)), pcm_(std::move(pcm)) {
   std::call_once(once_, [] {});
+  seconds_ = pcm_.seconds();
   ready_.store(true, std::memory_order_release);
 }
 
@@ -45,6 +46,7 @@ void AudioClip::prepare() const {
                  pcm_.channels, pcm_.sampleRate);
       pcm_ = PcmData{};
     }
+    seconds_ = pcm_.seconds();
     ready_.store(true, std::memory_order_release);
   });
 }
@@ -57,6 +59,17 @@ void AudioClip::prepareAsync() const {
 const PcmData& AudioClip::pcm() const {
   prepare();
   return pcm_;
+}
+
+double AudioClip::seconds() const {
+  prepare();
+  return seconds_;
+}
+
+void AudioClip::releaseSamples() const {
+  if (!ready() || released_.exchange(true)) return;
+  // Swapped out rather than cleared, so the memory goes back at once.
+  std::visit([](auto& v) { std::remove_reference_t<decltype(v)>().swap(v); }, pcm_.samples);
 }
 
 }  // namespace tw

@@ -52,8 +52,16 @@ class AudioClip {
   void prepare() const;
   // Starts one worker that makes the samples; later calls do nothing.
   void prepareAsync() const;
-  // The samples, made here first if need be.
+  // The samples, made here first if need be. Empty once released (below); the rate and
+  // channel count stay.
   const PcmData& pcm() const;
+  // Length in seconds, made first if need be; kept when the samples are released.
+  double seconds() const;
+
+  // Drops the samples once a mixer holds its own copy (a device's buffer): the clip keeps its
+  // name, format and length. Only for a clip that is ready; later calls do nothing.
+  void releaseSamples() const;
+  bool samplesReleased() const { return released_.load(std::memory_order_acquire); }
 
  private:
   std::string name_;
@@ -62,6 +70,8 @@ class AudioClip {
   mutable PcmData pcm_;
   mutable std::once_flag once_;
   mutable std::atomic<bool> ready_{false};
+  mutable std::atomic<bool> released_{false};
+  mutable double seconds_ = 0;
   mutable std::atomic<bool> workerStarted_{false};
   mutable std::future<void> worker_;
 };

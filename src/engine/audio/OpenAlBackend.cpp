@@ -138,6 +138,8 @@ uint32_t OpenAlBackend::bufferFor(const AudioClipPtr& clip) {
   }
   check("uploading a sound");
   buffers_[clip.get()] = CachedBuffer{clip, buffer};
+  // OpenAL keeps its own copy for as long as the clip lives; ours would only double it.
+  clip->releaseSamples();
   return buffer;
 }
 

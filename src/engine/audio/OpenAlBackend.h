@@ -1,7 +1,7 @@
 #pragma once
 // The real mixer: OpenAL (OpenAL Soft on desktop and Android, the browser's own under
 // emscripten). One AL source per voice; one AL buffer per clip, uploaded on first use and kept
-// while the clip lives.
+// while the clip lives. Once uploaded, the clip's own samples are released: OpenAL holds them.
 //
 // Hearing a headless run: OpenAL Soft's "wave" driver writes its mix to a file instead of a
 // device. Put a config file such as

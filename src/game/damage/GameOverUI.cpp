@@ -84,8 +84,13 @@ void GameOverUI::retry() {
 
 void GameOverUI::leaveFor(std::string scene, Sound sound) {
   Fader::Action also;
-  if (sound == Sound::RestartMusic) also = &screens::restartMusic;
-  if (sound == Sound::GameSounds) also = &SoundController::PlayGameSounds;
+  // Both ways back into a run hear it whole: the revive screen stopped the music and this
+  // screen muted the run's sounds.
+  if (sound == Sound::RestartMusic || sound == Sound::GameSounds)
+    also = [] {
+      SoundController::PlayGameSounds();
+      screens::restartMusic();
+    };
   Fader::FadeToScene(world(), std::move(scene), &gameObject(), std::move(also));
 }
 

@@ -213,6 +213,14 @@ TEST(OpenAlBackendTest, PlaysAClipOnTheDeviceWhenThereIsOne) {
   const auto v = al->createVoice("Tone");
   ASSERT_NE(v, 0u);
   al->setClip(v, clip);
+  EXPECT_TRUE(clip->samplesReleased()) << "OpenAL holds the samples; the clip need not";
+  EXPECT_TRUE(clip->pcm().frames() == 0 && clip->pcm().channels == 1);
+  EXPECT_DOUBLE_EQ(clip->seconds(), 1.0) << "the length outlives the samples";
+  const auto again = al->createVoice("Tone");
+  al->setClip(again, clip);  // a second voice shares the uploaded buffer
+  al->play(again);
+  EXPECT_TRUE(al->isPlaying(again));
+  al->destroyVoice(again);
   al->setGain(v, 0.5f);
   al->setLooping(v, true);
   al->play(v);
