@@ -46,11 +46,12 @@ Reverb::Room::Room(int channels, float room, float damping, float wet)
   for (int c = 0; c < channels; ++c) sides_.emplace_back(room, damping, c);
 }
 
-void Reverb::Room::addTo(Signal& signal) {
+void Reverb::Room::addTo(Signal& signal, size_t first, size_t count) {
   // Both sides hear the sum, so a sound panned hard still fills the room. The bass stays out
   // of the room: a low tail only muddies, and small speakers cannot play it anyway.
   const int channels = std::min(signal.channels(), static_cast<int>(sides_.size()));
-  for (size_t i = 0; i < signal.frames(); ++i) {
+  const size_t end = std::min(signal.frames(), first + count);
+  for (size_t i = first; i < end; ++i) {
     float in = 0;
     for (int c = 0; c < channels; ++c) in += signal.at(i, c);
     in = send_.high(in / static_cast<float>(channels));

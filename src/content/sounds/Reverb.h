@@ -24,7 +24,9 @@ class Reverb {
   class Room {
    public:
     Room(int channels, float room, float damping, float wet);
-    void addTo(Signal& signal);
+    void addTo(Signal& signal) { addTo(signal, 0, signal.frames()); }
+    // Frames [first, first + count) of the buffer, continuing from the frames fed before.
+    void addTo(Signal& signal, size_t first, size_t count);
 
    private:
     std::vector<Reverb> sides_;

@@ -259,6 +259,7 @@ void drawWindow(Signal& window, const std::vector<PlacedBar>& bars) {
   const double from = Signal::secondsOf(window.origin());
   const double to = from + window.seconds();
   for (const PlacedBar& b : bars) {
+    if (AudioClip::cancelRequested()) return;  // the game is closing
     if (b.at < from - kLongestNote || b.at >= to + kEarliest) continue;
     Band band(window, b.seed);
     band.playBar(b.at, *b.section, b.bar);
@@ -291,10 +292,13 @@ float renderLoop(std::vector<int16_t>& out, float scale) {
   std::vector<float> head(headFrames * 2, 0.0f);
   Reverb::Room room(2, 0.5f, 0.45f, 0.35f);
   float peak = 0;
-  for (size_t first = 0; first < total; first += windowFrames) {
+  for (size_t first = 0; first < total && !AudioClip::cancelRequested(); first += windowFrames) {
     Signal window = Signal::window(2, first, std::min(windowFrames, total - first));
     drawWindow(window, bars);
-    room.addTo(window);
+    // A bar at a time, so that a cancel is heard soon.
+    const size_t step = Signal::framesFor(kBar);
+    for (size_t f = 0; f < window.frames() && !AudioClip::cancelRequested(); f += step)
+      room.addTo(window, f, step);
     const std::vector<float>& w = window.samples();
     for (size_t i = 0; i < w.size(); ++i) {
       const size_t at = first * 2 + i;
@@ -324,7 +328,7 @@ PcmData shantyLoop() {
   std::vector<int16_t> samples;
   float scale = kFirstScale;
   float peak = renderLoop(samples, scale);
-  if (peak * scale > 32767.0f) {
+  if (peak * scale > 32767.0f && !AudioClip::cancelRequested()) {
     // Louder than the headroom allows (the tune changed): once more at a scale that fits.
     scale = 32000.0f / peak;
     peak = renderLoop(samples, scale);

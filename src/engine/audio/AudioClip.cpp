@@ -2,9 +2,25 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace tw {
+namespace {
+
+// The cancel flag of the clip whose recipe runs on this thread.
+thread_local const std::atomic<bool>* tMaking = nullptr;
+
+}  // namespace
+
+bool AudioClip::cancelRequested() {
+  return tMaking && tMaking->load(std::memory_order_acquire);
+}
 
 size_t PcmData::sampleCount() const {
   return std::visit([](const auto& v) { return v.size(); }, samples);
@@ -33,14 +49,20 @@ AudioClip::AudioClip(std::string name, Recipe recipe, Making making)
     : name_(std::move(name)), making_(making), recipe_(std::move(recipe)) {}
 
 AudioClip::~AudioClip() {
+  cancel();
   if (worker_.valid()) worker_.wait();
 }
 
 void AudioClip::prepare() const {
   if (ready()) return;
   std::call_once(once_, [this] {
+    const std::atomic<bool>* outer = tMaking;
+    tMaking = &cancelled_;
     if (recipe_) pcm_ = recipe_();
+    tMaking = outer;
     recipe_ = nullptr;  // the recipe may hold sizeable captures; they are not needed again
+    // A recipe that gave up left a part; nobody is to hear it.
+    if (cancelled_.load(std::memory_order_acquire)) pcm_.samples = std::vector<int16_t>{};
     if (pcm_.channels < 1 || pcm_.channels > 2 || pcm_.sampleRate <= 0) {
       log::error("sound '{}' came out malformed ({} channels at {} Hz); it stays silent", name_,
                  pcm_.channels, pcm_.sampleRate);
@@ -51,9 +73,20 @@ void AudioClip::prepare() const {
   });
 }
 
+void AudioClip::lowerWorkerPriority() {
+#if defined(__linux__)
+  // On Linux (and so Android) the nice value belongs to the thread, not the process.
+  const auto tid = static_cast<id_t>(syscall(SYS_gettid));
+  if (setpriority(PRIO_PROCESS, tid, 10) != 0) log::debug("audio: worker keeps its priority");
+#endif
+}
+
 void AudioClip::prepareAsync() const {
   if (ready() || workerStarted_.exchange(true)) return;
-  worker_ = std::async(std::launch::async, [this] { prepare(); });
+  worker_ = std::async(std::launch::async, [this] {
+    lowerWorkerPriority();
+    prepare();
+  });
 }
 
 const PcmData& AudioClip::pcm() const {

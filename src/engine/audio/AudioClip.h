@@ -38,7 +38,7 @@ class AudioClip {
 
   AudioClip(std::string name, PcmData pcm);
   AudioClip(std::string name, Recipe recipe, Making making = Making::OnFirstUse);
-  // Waits for a worker that is still making the samples.
+  // Asks a worker that is still making the samples to give up, and waits for it to stop.
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -52,6 +52,16 @@ class AudioClip {
   void prepare() const;
   // Starts one worker that makes the samples; later calls do nothing.
   void prepareAsync() const;
+
+  // Asks a recipe that is still running to give up: the clip is going away (the game is
+  // closing) and nobody will hear it. The clip then holds no samples.
+  void cancel() const { cancelled_.store(true, std::memory_order_release); }
+  // For a long recipe to ask between its pieces: true when the clip it is making on this
+  // thread was cancelled, so it may return at once with what it has.
+  static bool cancelRequested();
+  // Puts the calling worker thread below the game's own threads, where the system allows it,
+  // so that making sounds never competes with drawing the first frames.
+  static void lowerWorkerPriority();
   // The samples, made here first if need be. Empty once released (below); the rate and
   // channel count stay.
   const PcmData& pcm() const;
@@ -71,6 +81,7 @@ class AudioClip {
   mutable std::once_flag once_;
   mutable std::atomic<bool> ready_{false};
   mutable std::atomic<bool> released_{false};
+  mutable std::atomic<bool> cancelled_{false};
   mutable double seconds_ = 0;
   mutable std::atomic<bool> workerStarted_{false};
   mutable std::future<void> worker_;

@@ -204,6 +204,27 @@ TEST(AudioBackendOpen, AMissingDeviceOrMuteLeavesTheGameSilentNotStopped) {
   EXPECT_FALSE(b.isPlaying(v));
 }
 
+// Closing the game while the music is still being made must not wait for it: the recipe is
+// asked to give up. This recipe never ends otherwise, so a clip that waited would hang here.
+TEST(AudioClipTest, ACancelledRecipeGivesUpAndLeavesTheClipSilent) {
+  const AudioClip::Recipe endless = [] {
+    while (!AudioClip::cancelRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return PcmData{44100, 2, std::vector<int16_t>(4410, 7)};
+  };
+  auto made =
+      std::make_shared<const AudioClip>("Endless", endless, AudioClip::Making::InBackground);
+  made->prepareAsync();
+  made.reset();  // the destructor cancels and returns
+
+  const AudioClip cancelled("Endless", endless, AudioClip::Making::InBackground);
+  cancelled.prepareAsync();
+  cancelled.cancel();
+  cancelled.prepare();
+  EXPECT_TRUE(cancelled.ready());
+  EXPECT_EQ(cancelled.pcm().frames(), 0u) << "a part made before the cancel is never heard";
+  EXPECT_FALSE(AudioClip::cancelRequested()) << "the flag belongs to the worker's clip only";
+}
+
 TEST(OpenAlBackendTest, PlaysAClipOnTheDeviceWhenThereIsOne) {
   std::string why;
   auto al = OpenAlBackend::open("", why);
