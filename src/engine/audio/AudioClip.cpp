@@ -60,7 +60,7 @@ void AudioClip::prepare() const {
     tMaking = &cancelled_;
     if (recipe_) pcm_ = recipe_();
     tMaking = outer;
-    recipe_ = nullptr;  // the recipe may hold sizeable captures; they are not needed again
+    // The recipe is kept: a clip whose samples were released makes them again from it.
     // A recipe that gave up left a part; nobody is to hear it.
     if (cancelled_.load(std::memory_order_acquire)) pcm_.samples = std::vector<int16_t>{};
     if (pcm_.channels < 1 || pcm_.channels > 2 || pcm_.sampleRate <= 0) {
@@ -91,6 +91,16 @@ void AudioClip::prepareAsync() const {
 
 const PcmData& AudioClip::pcm() const {
   prepare();
+  if (released_.load(std::memory_order_acquire)) {
+    // Only a second mixer in one process (a relaunch inside a test kit) asks again.
+    std::lock_guard lock(remaking_);
+    if (released_.load(std::memory_order_acquire) && recipe_ &&
+        !cancelled_.load(std::memory_order_acquire)) {
+      log::debug("sound '{}' is made again for another mixer", name_);
+      pcm_ = recipe_();
+      released_.store(false, std::memory_order_release);
+    }
+  }
   return pcm_;
 }
 
@@ -100,7 +110,10 @@ double AudioClip::seconds() const {
 }
 
 void AudioClip::releaseSamples() const {
-  if (!ready() || released_.exchange(true)) return;
+  // A clip made from given samples has nothing to make them again from: it keeps them.
+  if (!ready() || !recipe_) return;
+  std::lock_guard lock(remaking_);
+  if (released_.exchange(true)) return;
   // Swapped out rather than cleared, so the memory goes back at once.
   std::visit([](auto& v) { std::remove_reference_t<decltype(v)>().swap(v); }, pcm_.samples);
 }

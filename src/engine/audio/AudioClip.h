@@ -69,7 +69,8 @@ class AudioClip {
   double seconds() const;
 
   // Drops the samples once a mixer holds its own copy (a device's buffer): the clip keeps its
-  // name, format and length. Only for a clip that is ready; later calls do nothing.
+  // name, format, length and recipe, and pcm() makes them again if another mixer asks. Only
+  // for a clip that is ready and made by a recipe; other calls do nothing.
   void releaseSamples() const;
   bool samplesReleased() const { return released_.load(std::memory_order_acquire); }
 
@@ -82,6 +83,7 @@ class AudioClip {
   mutable std::atomic<bool> ready_{false};
   mutable std::atomic<bool> released_{false};
   mutable std::atomic<bool> cancelled_{false};
+  mutable std::mutex remaking_;
   mutable double seconds_ = 0;
   mutable std::atomic<bool> workerStarted_{false};
   mutable std::future<void> worker_;

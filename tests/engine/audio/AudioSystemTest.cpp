@@ -229,19 +229,20 @@ TEST(OpenAlBackendTest, PlaysAClipOnTheDeviceWhenThereIsOne) {
   std::string why;
   auto al = OpenAlBackend::open("", why);
   if (!al) GTEST_SKIP() << "no OpenAL device here (" << why << ")";
-  auto clip = std::make_shared<const AudioClip>(
-      "Tone", PcmData{22050, 1, std::vector<float>(22050, 0.25f)});
+  auto clip = std::make_shared<const AudioClip>("Tone", [] {
+    return PcmData{22050, 1, std::vector<float>(22050, 0.25f)};
+  });
   const auto v = al->createVoice("Tone");
   ASSERT_NE(v, 0u);
   al->setClip(v, clip);
   EXPECT_TRUE(clip->samplesReleased()) << "OpenAL holds the samples; the clip need not";
-  EXPECT_TRUE(clip->pcm().frames() == 0 && clip->pcm().channels == 1);
   EXPECT_DOUBLE_EQ(clip->seconds(), 1.0) << "the length outlives the samples";
   const auto again = al->createVoice("Tone");
   al->setClip(again, clip);  // a second voice shares the uploaded buffer
   al->play(again);
   EXPECT_TRUE(al->isPlaying(again));
   al->destroyVoice(again);
+  EXPECT_EQ(clip->pcm().frames(), 22050u) << "another mixer asking gets the samples made again";
   al->setGain(v, 0.5f);
   al->setLooping(v, true);
   al->play(v);
