@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #if defined(__linux__)
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -107,6 +108,28 @@ const PcmData& AudioClip::pcm() const {
 double AudioClip::seconds() const {
   prepare();
   return seconds_;
+}
+
+void AudioClip::samplesCopied(size_t firstSample, size_t count) const {
+#if defined(__linux__)
+  if (!ready() || !recipe_ || released_.load(std::memory_order_acquire)) return;
+  const auto [data, size] = std::visit(
+      [](const auto& v) {
+        return std::pair{reinterpret_cast<uintptr_t>(v.data()), sizeof(v[0])};
+      },
+      pcm_.samples);
+  const size_t total = pcm_.sampleCount();
+  if (firstSample >= total) return;
+  count = std::min(count, total - firstSample);
+  // Whole pages inside the range only: the allocator's own words around it stay untouched.
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t from = (data + firstSample * size + page - 1) / page * page;
+  const uintptr_t to = (data + (firstSample + count) * size) / page * page;
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#else
+  (void)firstSample;
+  (void)count;
+#endif
 }
 
 void AudioClip::releaseSamples() const {

@@ -73,6 +73,10 @@ class AudioClip {
   // for a clip that is ready and made by a recipe; other calls do nothing.
   void releaseSamples() const;
   bool samplesReleased() const { return released_.load(std::memory_order_acquire); }
+  // A mixer that copies a long clip a piece at a time says which samples it has copied; when
+  // the clip will release its samples (see releaseSamples), their memory goes back to the
+  // system at once, so the clip and the mixer never both hold all of it.
+  void samplesCopied(size_t firstSample, size_t count) const;
 
  private:
   std::string name_;

@@ -249,6 +249,20 @@ TEST(OpenAlBackendTest, PlaysAClipOnTheDeviceWhenThereIsOne) {
   EXPECT_TRUE(al->isPlaying(v));
   al->stop(v);
   EXPECT_FALSE(al->isPlaying(v));
+
+  // A long clip goes over in pieces, queued in order, and still loops as one.
+  auto longClip = std::make_shared<const AudioClip>("Long", [] {
+    return PcmData{44100, 2, std::vector<int16_t>(44100 * 2 * 8, 100)};
+  });
+  al->setClip(v, longClip);
+  EXPECT_TRUE(longClip->samplesReleased());
+  EXPECT_DOUBLE_EQ(longClip->seconds(), 8.0);
+  al->setLooping(v, true);
+  al->play(v);
+  EXPECT_TRUE(al->isPlaying(v));
+  al->setClip(v, clip);  // and gives way to another clip
+  al->play(v);
+  EXPECT_TRUE(al->isPlaying(v));
   al->destroyVoice(v);
 }
 
