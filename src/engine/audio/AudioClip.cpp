@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <chrono>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -41,8 +42,8 @@ std::vector<int16_t> PcmData::toInt16(const std::vector<float>& samples) {
 }
 
 AudioClip::AudioClip(std::string name, PcmData pcm) : name_(std::move(name)), pcm_(std::move(pcm)) {
-  std::call_once(once_, [] {});
   seconds_ = pcm_.seconds();
+  made_.store(true, std::memory_order_release);
   ready_.store(true, std::memory_order_release);
 }
 
@@ -56,22 +57,23 @@ AudioClip::~AudioClip() {
 
 void AudioClip::prepare() const {
   if (ready()) return;
-  std::call_once(once_, [this] {
-    const std::atomic<bool>* outer = tMaking;
-    tMaking = &cancelled_;
-    if (recipe_) pcm_ = recipe_();
-    tMaking = outer;
-    // The recipe is kept: a clip whose samples were released makes them again from it.
-    // A recipe that gave up left a part; nobody is to hear it.
-    if (cancelled_.load(std::memory_order_acquire)) pcm_.samples = std::vector<int16_t>{};
-    if (pcm_.channels < 1 || pcm_.channels > 2 || pcm_.sampleRate <= 0) {
-      log::error("sound '{}' came out malformed ({} channels at {} Hz); it stays silent", name_,
-                 pcm_.channels, pcm_.sampleRate);
-      pcm_ = PcmData{};
-    }
-    seconds_ = pcm_.seconds();
-    ready_.store(true, std::memory_order_release);
-  });
+  std::lock_guard lock(making_mutex_);
+  if (ready()) return;  // a worker made them while this thread waited
+  const std::atomic<bool>* outer = tMaking;
+  tMaking = &cancelled_;
+  if (recipe_) pcm_ = recipe_();
+  tMaking = outer;
+  // The recipe is kept: a clip whose samples were released makes them again from it.
+  // A recipe that gave up left a part; nobody is to hear it.
+  if (cancelled_.load(std::memory_order_acquire)) pcm_.samples = std::vector<int16_t>{};
+  if (pcm_.channels < 1 || pcm_.channels > 2 || pcm_.sampleRate <= 0) {
+    log::error("sound '{}' came out malformed ({} channels at {} Hz); it stays silent", name_,
+               pcm_.channels, pcm_.sampleRate);
+    pcm_ = PcmData{};
+  }
+  seconds_ = pcm_.seconds();
+  made_.store(true, std::memory_order_release);
+  ready_.store(true, std::memory_order_release);
 }
 
 void AudioClip::lowerWorkerPriority() {
@@ -83,7 +85,12 @@ void AudioClip::lowerWorkerPriority() {
 }
 
 void AudioClip::prepareAsync() const {
-  if (ready() || workerStarted_.exchange(true)) return;
+  if (ready()) return;
+  std::lock_guard lock(worker_mutex_);
+  // One worker at a time; a finished one is replaced only when the samples are gone again.
+  if (worker_.valid() && worker_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  if (ready()) return;
   worker_ = std::async(std::launch::async, [this] {
     lowerWorkerPriority();
     prepare();
@@ -92,27 +99,17 @@ void AudioClip::prepareAsync() const {
 
 const PcmData& AudioClip::pcm() const {
   prepare();
-  if (released_.load(std::memory_order_acquire)) {
-    // Only a second mixer in one process (a relaunch inside a test kit) asks again.
-    std::lock_guard lock(remaking_);
-    if (released_.load(std::memory_order_acquire) && recipe_ &&
-        !cancelled_.load(std::memory_order_acquire)) {
-      log::debug("sound '{}' is made again for another mixer", name_);
-      pcm_ = recipe_();
-      released_.store(false, std::memory_order_release);
-    }
-  }
   return pcm_;
 }
 
 double AudioClip::seconds() const {
-  prepare();
+  if (!made_.load(std::memory_order_acquire)) prepare();
   return seconds_;
 }
 
 void AudioClip::samplesCopied(size_t firstSample, size_t count) const {
 #if defined(__linux__)
-  if (!ready() || !recipe_ || released_.load(std::memory_order_acquire)) return;
+  if (!ready() || !recipe_) return;
   const auto [data, size] = std::visit(
       [](const auto& v) {
         return std::pair{reinterpret_cast<uintptr_t>(v.data()), sizeof(v[0])};
@@ -135,8 +132,8 @@ void AudioClip::samplesCopied(size_t firstSample, size_t count) const {
 void AudioClip::releaseSamples() const {
   // A clip made from given samples has nothing to make them again from: it keeps them.
   if (!ready() || !recipe_) return;
-  std::lock_guard lock(remaking_);
-  if (released_.exchange(true)) return;
+  std::lock_guard lock(making_mutex_);
+  if (!ready_.exchange(false)) return;
   // Swapped out rather than cleared, so the memory goes back at once.
   std::visit([](auto& v) { std::remove_reference_t<decltype(v)>().swap(v); }, pcm_.samples);
 }

@@ -90,8 +90,8 @@ void AudioSystem::updateListener() {
   }
 }
 
-bool AudioSystem::readyToPlay(const AudioClipPtr& clip) {
-  if (clip->ready()) return true;
+bool AudioSystem::readyToPlay(const AudioClipPtr& clip) const {
+  if (clip->ready() || backend_->holds(clip)) return true;
   // Long clips are made on a worker and start a few frames late; the frame never waits.
   if (clip->making() == AudioClip::Making::InBackground) {
     clip->prepareAsync();

@@ -73,7 +73,7 @@ class AudioSystem : public EngineSystem {
   static VoicePlacement placementOf(const AudioSource& s);
   void release(Tracked& t);
   void releaseShots(Tracked& t);
-  static bool readyToPlay(const AudioClipPtr& clip);
+  bool readyToPlay(const AudioClipPtr& clip) const;
   static uint64_t key(Handle h) { return (uint64_t{h.index} << 32) | h.generation; }
 
   std::unique_ptr<AudioBackend> backend_;

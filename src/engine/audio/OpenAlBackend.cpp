@@ -125,6 +125,11 @@ constexpr size_t kPieceBytes = size_t{1} << 20;
 
 }  // namespace
 
+bool OpenAlBackend::holds(const AudioClipPtr& clip) const {
+  auto it = buffers_.find(clip.get());
+  return it != buffers_.end() && it->second.clip.lock() == clip;
+}
+
 const std::vector<uint32_t>& OpenAlBackend::buffersFor(const AudioClipPtr& clip) {
   auto it = buffers_.find(clip.get());
   if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.buffers;

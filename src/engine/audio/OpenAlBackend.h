@@ -40,6 +40,7 @@ class OpenAlBackend : public AudioBackend {
 
   Voice createVoice(std::string_view label) override;
   void destroyVoice(Voice voice) override;
+  bool holds(const AudioClipPtr& clip) const override;
   void setClip(Voice voice, const AudioClipPtr& clip) override;
   void setGain(Voice voice, float gain) override;
   void setMuted(Voice voice, bool muted) override;
