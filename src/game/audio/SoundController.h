@@ -57,7 +57,8 @@ class SoundController : public Behaviour<SoundController> {
     bool musicLoops = true;
     int oneShotSources = 4;  // at least 1
   };
-  // Puts the controller, its main source and its four child sources on `host`.
+  // Puts the controller, its main source, its four child sources and the one-shot pool on
+  // `host`.
   static SoundController& attachTo(GameObject& host, Setup setup);
 
   static void PlaySound(std::string_view name, AudioSource* source = nullptr);
