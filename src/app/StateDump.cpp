@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/audio/SoundController.h"
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
 #include "game/menus/ScreenUI.h"
@@ -63,6 +65,32 @@ json boatJson(const ShipMovement& ship) {
           {"isJumpStatus", ship.isJumpStatus}};
 }
 
+json sourceJson(const AudioSource& s) {
+  return {{"sound", s.clip ? json(s.clip->name()) : json(nullptr)},
+          {"loop", s.loop},
+          {"volume", s.volume},
+          {"muted", s.mute}};
+}
+
+// What the sound controller has playing: every effect source it used that plays now (the main
+// source, which carries the scenery bed, as "main"), and the music.
+json audioJson(const SoundController& c) {
+  json sources = json::array();
+  for (const Ref<AudioSource>& ref : c.soundList) {
+    const AudioSource* s = ref.get();
+    if (!s || !s->isPlaying()) continue;
+    json entry = {{"name", s == c.soundSource.get() ? "main" : s->gameObject().name()}};
+    entry.update(sourceJson(*s));
+    sources.push_back(std::move(entry));
+  }
+  json music = nullptr;
+  if (const AudioSource* m = c.musicSource.get()) {
+    music = {{"playing", m->isPlaying()}};
+    music.update(sourceJson(*m));
+  }
+  return {{"sources", std::move(sources)}, {"music", std::move(music)}};
+}
+
 }  // namespace
 
 json dumpState(Game& game) {
@@ -87,6 +115,8 @@ json dumpState(Game& game) {
   j["hud"] = ship ? hudJson() : json(nullptr);
   j["boat"] = ship ? boatJson(*ship) : json(nullptr);
   j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
+  const SoundController* sound = SoundController::instance.get();
+  j["audio"] = sound ? audioJson(*sound) : json(nullptr);
   json screens = json::array();
   for (const ScreenBase* s : screens::onShow(world)) screens.push_back(s->screenName());
   j["screens"] = std::move(screens);

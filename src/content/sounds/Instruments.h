@@ -19,14 +19,19 @@ struct NoteEvent {
 };
 
 // Calls f(t) for each sample of an event of `length` seconds starting at `at` and adds the
-// result, panned. f keeps its own state, so it must be called in order.
+// result, panned. f keeps its own state, so it must be called in order. On a window every
+// sample of the event is made, also those outside it, so that whatever f draws from a shared
+// noise source is the same in every window the event is drawn into.
 template <class F>
 void render(Signal& out, double at, double length, float pan, F&& f) {
   const size_t first = Signal::framesFor(at);
   const size_t n = Signal::framesFor(length);
   const Signal::Pan p = Signal::panOf(pan);
-  for (size_t i = 0; i < n && first + i < out.frames(); ++i)
-    out.add(first + i, f(static_cast<float>(i) / kSampleRate), p);
+  const size_t origin = out.origin(), end = origin + out.frames();
+  for (size_t i = 0; i < n && (out.isWindow() || first + i < end); ++i) {
+    const float v = f(static_cast<float>(i) / kSampleRate);
+    if (first + i >= origin && first + i < end) out.add(first + i - origin, v, p);
+  }
 }
 
 // A frequency-modulated bell: ratio 1.4 sounds like a bell, 2 or 3 like a glassy chime.

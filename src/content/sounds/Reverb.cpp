@@ -1,5 +1,6 @@
 #include "content/sounds/Reverb.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/sounds/Svf.h"
@@ -40,18 +41,26 @@ float Reverb::process(float in) {
   return out;
 }
 
-void Reverb::addTo(Signal& signal, float room, float damping, float wet) {
+Reverb::Room::Room(int channels, float room, float damping, float wet)
+    : send_(300, 0.7f), wet_(wet) {
+  for (int c = 0; c < channels; ++c) sides_.emplace_back(room, damping, c);
+}
+
+void Reverb::Room::addTo(Signal& signal, size_t first, size_t count) {
   // Both sides hear the sum, so a sound panned hard still fills the room. The bass stays out
   // of the room: a low tail only muddies, and small speakers cannot play it anyway.
-  std::vector<Reverb> rooms;
-  for (int c = 0; c < signal.channels(); ++c) rooms.emplace_back(room, damping, c);
-  Svf send(300, 0.7f);
-  for (size_t i = 0; i < signal.frames(); ++i) {
+  const int channels = std::min(signal.channels(), static_cast<int>(sides_.size()));
+  const size_t end = std::min(signal.frames(), first + count);
+  for (size_t i = first; i < end; ++i) {
     float in = 0;
-    for (int c = 0; c < signal.channels(); ++c) in += signal.at(i, c);
-    in = send.high(in / static_cast<float>(signal.channels()));
-    for (int c = 0; c < signal.channels(); ++c) signal.addTo(i, c, wet * rooms[c].process(in));
+    for (int c = 0; c < channels; ++c) in += signal.at(i, c);
+    in = send_.high(in / static_cast<float>(channels));
+    for (int c = 0; c < channels; ++c) signal.addTo(i, c, wet_ * sides_[c].process(in));
   }
+}
+
+void Reverb::addTo(Signal& signal, float room, float damping, float wet) {
+  Room(signal.channels(), room, damping, wet).addTo(signal);
 }
 
 void addEcho(Signal& signal, double delaySeconds, float feedback, float wet) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/sounds/Signal.h"
+#include "content/sounds/Svf.h"
 
 namespace tw::sounds {
 
@@ -17,6 +18,21 @@ class Reverb {
   // Adds the room's answer to the buffer at `wet`; the dry sound stays as it is. Leave a
   // second or so of silence at the end for the tail.
   static void addTo(Signal& signal, float room, float damping, float wet);
+
+  // The same room fed a buffer at a time: consecutive windows of one rendering come out as
+  // addTo would make the whole.
+  class Room {
+   public:
+    Room(int channels, float room, float damping, float wet);
+    void addTo(Signal& signal) { addTo(signal, 0, signal.frames()); }
+    // Frames [first, first + count) of the buffer, continuing from the frames fed before.
+    void addTo(Signal& signal, size_t first, size_t count);
+
+   private:
+    std::vector<Reverb> sides_;
+    Svf send_;
+    float wet_;
+  };
 
  private:
   struct Comb {

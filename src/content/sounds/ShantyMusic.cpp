@@ -4,8 +4,10 @@
 //
 // The tune is written below as note data, one bar to a string (see Notation.h). The loop
 // ends on the dominant so the intro's first D lands as the next verse's downbeat.
+#include <algorithm>
 #include <array>
-#include <future>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -228,40 +230,115 @@ class Band {
 constexpr double kRingOut = 1.0;
 // How long the room rings after the last note.
 constexpr double kRoomTail = 3.0;
+// How far past its bar's end a note may still sound (a plucked string held to the bar line,
+// then ringing): a window draws every bar that starts this much before it.
+constexpr double kLongestNote = kBar + 2.0;
+// How early a note may come before its beat (the players' nudge, the strum's spread is later).
+constexpr double kEarliest = 0.01;
+// The song is made this many seconds at a time, so that it never exists as one float buffer.
+constexpr double kWindow = 8 * kBar;
 
-Signal playSection(const Section& s, uint64_t seed) {
-  Signal part(2, static_cast<double>(s.chords.size()) * kBar + kRingOut);
-  Band band(part, seed);
-  for (size_t bar = 0; bar < s.chords.size(); ++bar)
-    band.playBar(static_cast<double>(bar) * kBar, s, bar);
-  return part;
+struct PlacedBar {
+  const Section* section;
+  size_t bar;
+  double at;
+  uint64_t seed;
+};
+
+// Each bar has its own seed, so it comes out the same in every window that draws it.
+std::vector<PlacedBar> placeBars(const std::vector<Section>& sections) {
+  std::vector<PlacedBar> out;
+  double at = 0;
+  for (size_t k = 0; k < sections.size(); ++k)
+    for (size_t bar = 0; bar < sections[k].chords.size(); ++bar, at += kBar)
+      out.push_back({&sections[k], bar, at, kSeed + (k << 8) + bar});
+  return out;
+}
+
+void drawWindow(Signal& window, const std::vector<PlacedBar>& bars) {
+  const double from = Signal::secondsOf(window.origin());
+  const double to = from + window.seconds();
+  for (const PlacedBar& b : bars) {
+    if (AudioClip::cancelRequested()) return;  // the game is closing
+    if (b.at < from - kLongestNote || b.at >= to + kEarliest) continue;
+    Band band(window, b.seed);
+    band.playBar(b.at, *b.section, b.bar);
+  }
+}
+
+// Stored 16-bit samples per unit of the mix before it is brought to level: the mix peaks near
+// 0.56, so this leaves headroom for a louder arrangement, and bringing it to level after
+// scales by about 1.3, which costs well under a bit.
+constexpr float kFirstScale = 40000.0f;
+
+int16_t toSample(float v) {
+  const float c = std::clamp(v, -32767.0f, 32767.0f);
+  return static_cast<int16_t>(c + (c < 0 ? -0.5f : 0.5f));
+}
+
+// The loop, made a window at a time straight into its 16-bit samples at `scale` per unit.
+// What rings past the loop's end folds onto its start (kept in float until the end, as it
+// keeps receiving). Returns the mix's peak; the samples are exact only if peak × scale fits.
+float renderLoop(std::vector<int16_t>& out, float scale) {
+  const std::vector<Section> sections = arrangement();
+  const std::vector<PlacedBar> bars = placeBars(sections);
+  const double loop = static_cast<double>(bars.size()) * kBar;
+  const size_t loopFrames = Signal::framesFor(loop);
+  const size_t total = Signal::framesFor(loop + kRingOut + kRoomTail);
+  const size_t headFrames = total - loopFrames;
+  const size_t windowFrames = Signal::framesFor(kWindow);
+
+  out.assign(loopFrames * 2, 0);
+  std::vector<float> head(headFrames * 2, 0.0f);
+  Reverb::Room room(2, 0.5f, 0.45f, 0.35f);
+  float peak = 0;
+  for (size_t first = 0; first < total && !AudioClip::cancelRequested(); first += windowFrames) {
+    Signal window = Signal::window(2, first, std::min(windowFrames, total - first));
+    drawWindow(window, bars);
+    // A bar at a time, so that a cancel is heard soon.
+    const size_t step = Signal::framesFor(kBar);
+    for (size_t f = 0; f < window.frames() && !AudioClip::cancelRequested(); f += step)
+      room.addTo(window, f, step);
+    const std::vector<float>& w = window.samples();
+    for (size_t i = 0; i < w.size(); ++i) {
+      const size_t at = first * 2 + i;
+      if (at < headFrames * 2) {
+        head[at] += w[i];
+      } else if (at < loopFrames * 2) {
+        peak = std::max(peak, std::abs(w[i]));
+        out[at] = toSample(w[i] * scale);
+      } else {
+        head[at - loopFrames * 2] += w[i];
+      }
+    }
+  }
+  for (size_t i = 0; i < head.size(); ++i) {
+    peak = std::max(peak, std::abs(head[i]));
+    out[i] = toSample(head[i] * scale);
+  }
+  return peak;
 }
 
 }  // namespace
 
 PcmData shantyLoop() {
-  // The sections are played at once on their own threads, each with its own seed, and mixed
-  // in order: the same song whichever thread finishes first.
-  const std::vector<Section> sections = arrangement();
-  std::vector<std::future<Signal>> parts;
-  for (size_t k = 0; k < sections.size(); ++k)
-    parts.push_back(std::async(std::launch::async | std::launch::deferred, playSection,
-                               std::cref(sections[k]), kSeed + k));
-
-  size_t barCount = 0;
-  for (const Section& s : sections) barCount += s.chords.size();
-  const double loop = static_cast<double>(barCount) * kBar;
-  Signal song(2, loop + kRingOut + kRoomTail);
-  double at = 0;
-  for (size_t k = 0; k < sections.size(); ++k) {
-    song.mix(parts[k].get(), at);
-    at += static_cast<double>(sections[k].chords.size()) * kBar;
+  PcmData pcm;
+  pcm.sampleRate = kSampleRate;
+  pcm.channels = 2;
+  std::vector<int16_t> samples;
+  float scale = kFirstScale;
+  float peak = renderLoop(samples, scale);
+  if (peak * scale > 32767.0f && !AudioClip::cancelRequested()) {
+    // Louder than the headroom allows (the tune changed): once more at a scale that fits.
+    scale = 32000.0f / peak;
+    peak = renderLoop(samples, scale);
   }
-
-  Reverb::addTo(song, 0.5f, 0.45f, 0.35f);
-  song.wrapTail(loop);
-  song.normalize(kClipPeak);
-  return song.toPcm();
+  if (peak > 1e-9f) {
+    const float toLevel = kClipPeak * 32767.0f / (peak * scale);
+    for (int16_t& v : samples) v = toSample(static_cast<float>(v) * toLevel);
+  }
+  pcm.samples = std::move(samples);
+  return pcm;
 }
 
 }  // namespace tw::sounds

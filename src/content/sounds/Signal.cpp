@@ -11,6 +11,14 @@ namespace tw::sounds {
 Signal::Signal(int channels, double seconds)
     : channels_(std::clamp(channels, 1, 2)), data_(framesFor(seconds) * channels_, 0.0f) {}
 
+Signal Signal::window(int channels, size_t firstFrame, size_t frames) {
+  Signal s(channels, 0);
+  s.data_.assign(frames * static_cast<size_t>(s.channels_), 0.0f);
+  s.origin_ = firstFrame;
+  s.window_ = true;
+  return s;
+}
+
 size_t Signal::framesFor(double seconds) {
   return seconds > 0 ? static_cast<size_t>(std::llround(seconds * kSampleRate)) : 0;
 }

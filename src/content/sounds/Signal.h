@@ -14,11 +14,18 @@ inline constexpr int kSampleRate = 44100;
 class Signal {
  public:
   Signal(int channels, double seconds);
+  // A piece of a longer rendering: `frames` frames from `firstFrame` on. Events are drawn at
+  // their times in the whole rendering and land here where they overlap it, so a long piece of
+  // music can be made a window at a time without holding all of it.
+  static Signal window(int channels, size_t firstFrame, size_t frames);
 
   static size_t framesFor(double seconds);
   static double secondsOf(size_t frames) { return static_cast<double>(frames) / kSampleRate; }
 
   int channels() const { return channels_; }
+  // The frame of the whole rendering this buffer starts at (0 unless it is a window).
+  size_t origin() const { return origin_; }
+  bool isWindow() const { return window_; }
   size_t frames() const { return data_.size() / static_cast<size_t>(channels_); }
   double seconds() const { return secondsOf(frames()); }
   const std::vector<float>& samples() const { return data_; }
@@ -70,6 +77,8 @@ class Signal {
  private:
   int channels_;
   std::vector<float> data_;
+  size_t origin_ = 0;
+  bool window_ = false;
 };
 
 }  // namespace tw::sounds

@@ -49,7 +49,9 @@ SoundLibrary::SoundLibrary() {
 }
 
 SoundLibrary::~SoundLibrary() {
+  // Closing must not wait for the music to be made: the clip being made gives up too.
   stopping_ = true;
+  for (const auto& [n, c] : clips_) c->cancel();
   if (worker_.valid()) worker_.wait();
 }
 
@@ -72,6 +74,7 @@ void SoundLibrary::warmUp() {
   for (const auto& [n, c] : clips_)
     if (std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
   worker_ = std::async(std::launch::async, [this, order = std::move(order)] {
+    AudioClip::lowerWorkerPriority();
     for (const AudioClipPtr& c : order) {
       if (stopping_) return;
       c->prepare();

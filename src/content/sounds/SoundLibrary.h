@@ -22,7 +22,8 @@ struct SoundRecipe {
 class SoundLibrary {
  public:
   SoundLibrary();
-  // Lets the warm-up finish the clip it is on, skips the rest.
+  // Stops the warm-up and any clip still being made (which then stays silent) without waiting
+  // for it to finish.
   ~SoundLibrary();
   SoundLibrary(const SoundLibrary&) = delete;
   SoundLibrary& operator=(const SoundLibrary&) = delete;

@@ -52,7 +52,10 @@ class AudioBackend {
   // The label names the voice in logs and recordings (the source's object name).
   virtual Voice createVoice(std::string_view label) = 0;
   virtual void destroyVoice(Voice voice) = 0;
-  // The clip must be ready. Setting a clip stops the voice.
+  // True when the backend keeps its own copy of the clip's samples, so it can play the clip
+  // even once the clip has released them.
+  virtual bool holds(const AudioClipPtr& /*clip*/) const { return false; }
+  // The clip must be ready, or held. Setting a clip stops the voice.
   virtual void setClip(Voice voice, const AudioClipPtr& clip) = 0;
   virtual void setGain(Voice voice, float gain) = 0;
   virtual void setMuted(Voice voice, bool muted) = 0;

@@ -4,7 +4,9 @@
 // Our clips are made by code, so a clip may be created before its samples exist: it holds the
 // recipe and makes the samples once, either on first use (short effects, a fraction of a
 // millisecond) or on a worker thread (the minute-long music loop), so start-up never waits for
-// synthesis. Once ready a clip never changes; every reader on any thread sees the same samples.
+// synthesis. Every making of a clip gives the same samples. A mixer that keeps its own copy
+// (OpenAL) releases the clip's: the clip is then no longer ready, and is made again, the same
+// way, only if another mixer in the same process asks for it.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -38,7 +40,7 @@ class AudioClip {
 
   AudioClip(std::string name, PcmData pcm);
   AudioClip(std::string name, Recipe recipe, Making making = Making::OnFirstUse);
-  // Waits for a worker that is still making the samples.
+  // Asks a worker that is still making the samples to give up, and waits for it to stop.
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -46,23 +48,48 @@ class AudioClip {
   const std::string& name() const { return name_; }
   Making making() const { return making_; }
 
-  // True once the samples exist. Never blocks.
+  // True while the samples exist. Never blocks.
   bool ready() const { return ready_.load(std::memory_order_acquire); }
   // Makes the samples on this thread; returns at once when ready, waits if a worker is on it.
   void prepare() const;
-  // Starts one worker that makes the samples; later calls do nothing.
+  // Starts a worker that makes the samples; does nothing while they exist or one is at it.
   void prepareAsync() const;
-  // The samples, made here first if need be.
+
+  // Asks a recipe that is still running to give up: the clip is going away (the game is
+  // closing) and nobody will hear it. The clip then holds no samples.
+  void cancel() const { cancelled_.store(true, std::memory_order_release); }
+  // For a long recipe to ask between its pieces: true when the clip it is making on this
+  // thread was cancelled, so it may return at once with what it has.
+  static bool cancelRequested();
+  // Puts the calling worker thread below the game's own threads, where the system allows it,
+  // so that making sounds never competes with drawing the first frames.
+  static void lowerWorkerPriority();
+  // The samples, made here first if need be (again, after a release).
   const PcmData& pcm() const;
+  // Length in seconds, made first if it never was; kept when the samples are released.
+  double seconds() const;
+
+  // Drops the samples once a mixer holds its own copy (a device's buffer): the clip keeps its
+  // name, length and recipe, and is made again if anyone asks. Only for a clip that is ready
+  // and made by a recipe; other calls do nothing.
+  void releaseSamples() const;
+  bool samplesReleased() const { return made_.load(std::memory_order_acquire) && !ready(); }
+  // A mixer that copies a long clip a piece at a time says which samples it has copied; when
+  // the clip will release its samples (see releaseSamples), their memory goes back to the
+  // system at once, so the clip and the mixer never both hold all of it.
+  void samplesCopied(size_t firstSample, size_t count) const;
 
  private:
   std::string name_;
   Making making_ = Making::OnFirstUse;
   mutable Recipe recipe_;
   mutable PcmData pcm_;
-  mutable std::once_flag once_;
-  mutable std::atomic<bool> ready_{false};
-  mutable std::atomic<bool> workerStarted_{false};
+  mutable std::atomic<bool> ready_{false};  // the samples exist now
+  mutable std::atomic<bool> made_{false};   // they were made once: the length is known
+  mutable std::atomic<bool> cancelled_{false};
+  mutable std::mutex making_mutex_;
+  mutable std::mutex worker_mutex_;
+  mutable double seconds_ = 0;
   mutable std::future<void> worker_;
 };
 

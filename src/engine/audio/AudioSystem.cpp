@@ -9,6 +9,10 @@
 namespace tw {
 namespace {
 
+// A sound that does not loop counts as playing this long past its length: a device starts a
+// voice a mixing period late, and its last samples must not be cut.
+constexpr double kEndGrace = 0.03;
+
 float audibleVolume(float v) {
   return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
@@ -54,7 +58,8 @@ size_t AudioSystem::voiceCount() const {
 void AudioSystem::afterLateUpdate(World& world) {
   if (!adoptedExisting_) adoptExisting(world);
   const double now = world.time().realtimeSinceStartup;
-  if (lastRealTime_ >= 0) backend_->update(static_cast<float>(now - lastRealTime_));
+  frameSeconds_ = lastRealTime_ >= 0 ? now - lastRealTime_ : 0;
+  if (lastRealTime_ >= 0) backend_->update(static_cast<float>(frameSeconds_));
   lastRealTime_ = now;
 
   updateListener();
@@ -85,8 +90,8 @@ void AudioSystem::updateListener() {
   }
 }
 
-bool AudioSystem::readyToPlay(const AudioClipPtr& clip) {
-  if (clip->ready()) return true;
+bool AudioSystem::readyToPlay(const AudioClipPtr& clip) const {
+  if (clip->ready() || backend_->holds(clip)) return true;
   // Long clips are made on a worker and start a few frames late; the frame never waits.
   if (clip->making() == AudioClip::Making::InBackground) {
     clip->prepareAsync();
@@ -119,7 +124,7 @@ void AudioSystem::sync(Tracked& t, AudioSource& s) {
       s.paused_ ? backend_->pause(t.voice) : backend_->resume(t.voice);
       t.paused = s.paused_;
     }
-    if (!t.paused && !backend_->isPlaying(t.voice)) {
+    if (!t.paused && ended(t, s)) {
       s.playing_ = false;
       release(t);
     }
@@ -138,12 +143,23 @@ bool AudioSystem::start(Tracked& t, AudioSource& s) {
   pushSettings(t, s, true);
   backend_->play(t.voice);
   t.started = true;
+  t.elapsed = 0;
   t.paused = false;
   if (s.paused_) {
     backend_->pause(t.voice);
     t.paused = true;
   }
   return true;
+}
+
+bool AudioSystem::ended(Tracked& t, const AudioSource& s) const {
+  // Kept by the frame clock rather than asked of the device: a headless run that plays minutes
+  // in a second hears the same sounds end at the same frames as a player.
+  t.elapsed += frameSeconds_;
+  const double length = t.clip ? t.clip->seconds() : 0;
+  if (!s.loop) return t.elapsed >= length + kEndGrace;
+  if (length > 0 && t.elapsed >= length) t.elapsed = std::fmod(t.elapsed, length);
+  return false;
 }
 
 VoicePlacement AudioSystem::placementOf(const AudioSource& s) {

@@ -56,6 +56,7 @@ class AudioSystem : public EngineSystem {
     float gain = -1;
     bool muted = false;
     bool looping = false;
+    double elapsed = 0;  // seconds heard of the clip, paused time excluded
     VoicePlacement placement;
     std::vector<OneShot> pendingShots;
     std::vector<OneShot> shots;
@@ -66,12 +67,13 @@ class AudioSystem : public EngineSystem {
   void sync(Tracked& t, AudioSource& s);
   bool start(Tracked& t, AudioSource& s);
   void pushSettings(Tracked& t, const AudioSource& s, bool force);
+  bool ended(Tracked& t, const AudioSource& s) const;
   void syncOneShots(Tracked& t, AudioSource& s);
   void pushShotSettings(OneShot& shot, const AudioSource& s, bool force);
   static VoicePlacement placementOf(const AudioSource& s);
   void release(Tracked& t);
   void releaseShots(Tracked& t);
-  static bool readyToPlay(const AudioClipPtr& clip);
+  bool readyToPlay(const AudioClipPtr& clip) const;
   static uint64_t key(Handle h) { return (uint64_t{h.index} << 32) | h.generation; }
 
   std::unique_ptr<AudioBackend> backend_;
@@ -82,6 +84,7 @@ class AudioSystem : public EngineSystem {
   bool listenerSent_ = false;
   bool adoptedExisting_ = false;
   double lastRealTime_ = -1;
+  double frameSeconds_ = 0;
 };
 
 }  // namespace tw

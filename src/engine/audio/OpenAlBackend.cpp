@@ -57,7 +57,8 @@ OpenAlBackend::~OpenAlBackend() {
     alSourceStop(v.source);
     alDeleteSources(1, &v.source);
   }
-  for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.buffer);
+  for (auto& [clip, b] : buffers_)
+    alDeleteBuffers(static_cast<ALsizei>(b.buffers.size()), b.buffers.data());
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(asContext(context_));
   alcCloseDevice(asDevice(device_));
@@ -109,7 +110,7 @@ void OpenAlBackend::destroyVoice(Voice voice) {
 void OpenAlBackend::dropExpiredBuffers() {
   for (auto it = buffers_.begin(); it != buffers_.end();) {
     if (it->second.clip.expired()) {
-      alDeleteBuffers(1, &it->second.buffer);
+      alDeleteBuffers(static_cast<ALsizei>(it->second.buffers.size()), it->second.buffers.data());
       it = buffers_.erase(it);
     } else {
       ++it;
@@ -117,28 +118,61 @@ void OpenAlBackend::dropExpiredBuffers() {
   }
 }
 
-uint32_t OpenAlBackend::bufferFor(const AudioClipPtr& clip) {
+namespace {
+
+// A clip longer than this goes to OpenAL as a queue of pieces this long.
+constexpr size_t kPieceBytes = size_t{1} << 20;
+
+}  // namespace
+
+bool OpenAlBackend::holds(const AudioClipPtr& clip) const {
   auto it = buffers_.find(clip.get());
-  if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.buffer;
+  return it != buffers_.end() && it->second.clip.lock() == clip;
+}
+
+const std::vector<uint32_t>& OpenAlBackend::buffersFor(const AudioClipPtr& clip) {
+  auto it = buffers_.find(clip.get());
+  if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.buffers;
   dropExpiredBuffers();
 
+  CachedBuffer& cached = buffers_[clip.get()];
+  cached = CachedBuffer{clip, {}};
   const PcmData& pcm = clip->pcm();
-  if (pcm.frames() == 0) return 0;
-  ALuint buffer = 0;
-  alGenBuffers(1, &buffer);
+  if (pcm.frames() == 0) return cached.buffers;
   const bool stereo = pcm.channels == 2;
-  if (const auto* f = std::get_if<std::vector<float>>(&pcm.samples); f && floatFormats_) {
-    alBufferData(buffer, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, f->data(),
-                 static_cast<ALsizei>(f->size() * sizeof(float)), pcm.sampleRate);
+  const auto upload = [&](ALenum format, const auto* data, size_t first, size_t count) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, format, data + first, static_cast<ALsizei>(count * sizeof(*data)),
+                 pcm.sampleRate);
+    cached.buffers.push_back(buffer);
+  };
+  // Whole frames a piece; each piece's memory is handed back as soon as OpenAL has copied it.
+  const auto inPieces = [&](ALenum format, const auto& samples) {
+    const size_t channels = static_cast<size_t>(pcm.channels);
+    const size_t piece =
+        std::max<size_t>(kPieceBytes / sizeof(samples[0]) / channels, 1) * channels;
+    for (size_t first = 0; first < samples.size(); first += piece) {
+      const size_t count = std::min(piece, samples.size() - first);
+      upload(format, samples.data(), first, count);
+      clip->samplesCopied(first, count);
+    }
+  };
+  if (const auto* f = std::get_if<std::vector<float>>(&pcm.samples)) {
+    if (floatFormats_) {
+      inPieces(stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, *f);
+    } else {
+      const std::vector<int16_t> converted = PcmData::toInt16(*f);
+      inPieces(stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, converted);
+    }
   } else {
-    const std::vector<int16_t> converted = f ? PcmData::toInt16(*f) : std::vector<int16_t>{};
-    const std::vector<int16_t>& s = f ? converted : std::get<std::vector<int16_t>>(pcm.samples);
-    alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, s.data(),
-                 static_cast<ALsizei>(s.size() * sizeof(int16_t)), pcm.sampleRate);
+    inPieces(stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+             std::get<std::vector<int16_t>>(pcm.samples));
   }
   check("uploading a sound");
-  buffers_[clip.get()] = CachedBuffer{clip, buffer};
-  return buffer;
+  // OpenAL keeps its own copy for as long as the clip lives; ours would only double it.
+  clip->releaseSamples();
+  return cached.buffers;
 }
 
 void OpenAlBackend::setClip(Voice voice, const AudioClipPtr& clip) {
@@ -147,7 +181,13 @@ void OpenAlBackend::setClip(Voice voice, const AudioClipPtr& clip) {
   alSourceStop(v->source);
   alSourcei(v->source, AL_BUFFER, 0);
   v->clip = clip;
-  if (clip) alSourcei(v->source, AL_BUFFER, static_cast<ALint>(bufferFor(clip)));
+  if (clip) {
+    const std::vector<uint32_t>& buffers = buffersFor(clip);
+    if (buffers.size() == 1) alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffers[0]));
+    // A looping source plays its queue round again from the first piece.
+    if (buffers.size() > 1)
+      alSourceQueueBuffers(v->source, static_cast<ALsizei>(buffers.size()), buffers.data());
+  }
   check("attaching a sound");
 }
 

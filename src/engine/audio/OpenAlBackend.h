@@ -1,7 +1,9 @@
 #pragma once
 // The real mixer: OpenAL (OpenAL Soft on desktop and Android, the browser's own under
 // emscripten). One AL source per voice; one AL buffer per clip, uploaded on first use and kept
-// while the clip lives.
+// while the clip lives (a long one, the music, as a queue of buffers a piece at a time, so that
+// it never exists twice over). Once uploaded, the clip's own samples are released: OpenAL
+// holds them.
 //
 // Hearing a headless run: OpenAL Soft's "wave" driver writes its mix to a file instead of a
 // device. Put a config file such as
@@ -18,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -37,6 +40,7 @@ class OpenAlBackend : public AudioBackend {
 
   Voice createVoice(std::string_view label) override;
   void destroyVoice(Voice voice) override;
+  bool holds(const AudioClipPtr& clip) const override;
   void setClip(Voice voice, const AudioClipPtr& clip) override;
   void setGain(Voice voice, float gain) override;
   void setMuted(Voice voice, bool muted) override;
@@ -60,12 +64,12 @@ class OpenAlBackend : public AudioBackend {
   };
   struct CachedBuffer {
     std::weak_ptr<const AudioClip> clip;
-    uint32_t buffer = 0;
+    std::vector<uint32_t> buffers;  // played in order; empty for a clip without samples
   };
 
   VoiceData* find(Voice voice);
   void applyGain(const VoiceData& v);
-  uint32_t bufferFor(const AudioClipPtr& clip);
+  const std::vector<uint32_t>& buffersFor(const AudioClipPtr& clip);
   void dropExpiredBuffers();
   void check(const char* what) const;
 

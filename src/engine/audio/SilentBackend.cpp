@@ -78,7 +78,7 @@ void SilentBackend::update(float realSeconds) {
   for (auto& [id, s] : voices_) {
     if (!s.playing || s.paused || !s.clip) continue;
     s.cursor += realSeconds;
-    const double length = s.clip->pcm().seconds();
+    const double length = s.clip->seconds();
     if (s.cursor < length) continue;
     if (s.looping && length > 0)
       s.cursor -= length * static_cast<long>(s.cursor / length);

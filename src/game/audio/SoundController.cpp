@@ -23,6 +23,7 @@ constexpr std::string_view kButton = "Button";
 constexpr std::string_view kCollectable = "Collectable";
 constexpr std::string_view kSpecialSounds = "SpecialSounds";
 constexpr std::string_view kMusic = "Music";
+constexpr std::string_view kOneShot = "OneShot";
 
 // A stored volume that is out of range is heard at the nearest valid one; one that is not a
 // number at all, at the default.
@@ -83,7 +84,13 @@ SoundController& SoundController::attachTo(GameObject& host, Setup setup) {
         music = Ref<AudioSource>(source);
       }
     }
+    std::vector<Ref<AudioSource>> pool;
+    for (int i = 0; i < std::max(setup.oneShotSources, 1); ++i) {
+      GameObject& child = host.world().createObject(std::string(kOneShot), &host.transform());
+      pool.emplace_back(child.addComponent<AudioSource>());
+    }
     made = &host.addComponent<SoundController>();
+    made->oneShotSources = std::move(pool);
     made->sounds = std::move(setup.sounds);
     made->musics = std::move(setup.musics);
     made->soundSource = Ref<AudioSource>(main);
@@ -108,6 +115,24 @@ AudioSource* SoundController::child(std::string_view name) const {
   return nullptr;
 }
 
+AudioSource* SoundController::oneShotSource() {
+  // Taken in turn, so when every one is busy the sound started longest ago gives way.
+  const size_t n = oneShotSources.size();
+  AudioSource* busy = nullptr;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = (nextOneShot_ + k) % n;
+    AudioSource* s = oneShotSources[i].get();
+    if (!s) continue;
+    if (!busy) busy = s;
+    if (!s->isPlaying()) {
+      nextOneShot_ = i + 1;
+      return s;
+    }
+  }
+  if (busy) ++nextOneShot_;
+  return busy;
+}
+
 void SoundController::play(const Table& table, std::string_view name, AudioSource* target) {
   const SoundLink* link = linkNamed(this->*table.links, name);
   if (!link) {
@@ -115,6 +140,7 @@ void SoundController::play(const Table& table, std::string_view name, AudioSourc
     return;
   }
   AudioSource* main = (this->*table.fallback).get();
+  if (!target && &table == &kEffectTable && !link->loops) target = oneShotSource();
   if (!target) target = main;
   if (!target) return;
   target->clip = link->sound;

@@ -8,6 +8,11 @@
 // The controller sits on an object with its main effect source and four child sources,
 // "Button", "Collectable", "SpecialSounds" and "Music"; it lives for the whole launch. Every
 // static call is safe without one: it then does nothing.
+//
+// The main source carries the scenery bed ("River", "Sea"). A one-shot asked for without a
+// source of its own (a rock's "RockFall") plays on a small pool of "OneShot" children instead:
+// on the main source it would cut the bed, which would then stay silent until the next change
+// of scenery.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +46,8 @@ class SoundController : public Behaviour<SoundController> {
   std::vector<Ref<AudioSource>> musicList;
   float _musicVol = 1;
   float _soundVol = 1;
+  // Where one-shots without a source of their own play.
+  std::vector<Ref<AudioSource>> oneShotSources;
 
   // The template: the tables, and whether the main and music sources loop.
   struct Setup {
@@ -48,8 +55,10 @@ class SoundController : public Behaviour<SoundController> {
     std::vector<SoundLink> musics;
     bool mainSourceLoops = true;
     bool musicLoops = true;
+    int oneShotSources = 4;  // at least 1
   };
-  // Puts the controller, its main source and its four child sources on `host`.
+  // Puts the controller, its main source, its four child sources and the one-shot pool on
+  // `host`.
   static SoundController& attachTo(GameObject& host, Setup setup);
 
   static void PlaySound(std::string_view name, AudioSource* source = nullptr);
@@ -77,8 +86,12 @@ class SoundController : public Behaviour<SoundController> {
   static const Table kMusicTable;
 
   AudioSource* child(std::string_view name) const;
+  // A pool source that is free, else the one started longest ago.
+  AudioSource* oneShotSource();
   void play(const Table& table, std::string_view name, AudioSource* target);
   void followVolume(const Table& table, float& applied);
+
+  size_t nextOneShot_ = 0;
 };
 
 }  // namespace tw

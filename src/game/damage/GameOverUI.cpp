@@ -74,18 +74,23 @@ void GameOverUI::OnButtonPressed(const std::string& button) {
 void GameOverUI::retry() {
   PrefStore* store = Global::store();
   if (store && StoredKeys::getInt(*store, keys::all) == 1) {
-    leaveFor(std::string(scenes::mainGamePlay), Sound::RestartMusic);
+    leaveFor(std::string(scenes::mainGamePlay), Sound::IntoARun);
     return;
   }
   leaveFor(store ? LevelCatalogue::step(*store, scenes::gameOverStepDefault)
                  : std::string(scenes::gameOverStepDefault),
-           Sound::GameSounds);
+           Sound::IntoARun);
 }
 
 void GameOverUI::leaveFor(std::string scene, Sound sound) {
   Fader::Action also;
-  if (sound == Sound::RestartMusic) also = &screens::restartMusic;
-  if (sound == Sound::GameSounds) also = &SoundController::PlayGameSounds;
+  // Both ways back into a run hear it whole: the revive screen stopped the music and this
+  // screen muted the run's sounds.
+  if (sound == Sound::IntoARun)
+    also = [] {
+      SoundController::PlayGameSounds();
+      screens::restartMusic();
+    };
   Fader::FadeToScene(world(), std::move(scene), &gameObject(), std::move(also));
 }
 

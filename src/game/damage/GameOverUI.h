@@ -33,7 +33,7 @@ class GameOverUI : public ScreenUI<GameOverUI> {
   void start() override;
 
  private:
-  enum class Sound { AsItIs, RestartMusic, GameSounds };
+  enum class Sound { AsItIs, IntoARun };
   int keepBestScore() const;
   void retry();
   void leaveFor(std::string scene, Sound sound);

@@ -191,7 +191,8 @@ void EnvironmentGenerator::enterNextEnvironment() {
   if (nextEnvironment == Environment::Sea && currentEnvironment != Environment::Sea) {
     currentEnvironment = Environment::Sea;
     RunSounds::PlaySound("Sea");
-  } else if (currentEnvironment == Environment::Sea) {
+  } else if (currentEnvironment == Environment::Sea && nextEnvironment != Environment::Sea) {
+    // Only leaving the sea brings the river back; sea after sea keeps its sound and islands.
     currentEnvironment = Environment::Forest;
     RunSounds::PlaySound("River");
     if (GameObject* i = islands.get()) i->setActive(false);

@@ -204,21 +204,65 @@ TEST(AudioBackendOpen, AMissingDeviceOrMuteLeavesTheGameSilentNotStopped) {
   EXPECT_FALSE(b.isPlaying(v));
 }
 
+// Closing the game while the music is still being made must not wait for it: the recipe is
+// asked to give up. This recipe never ends otherwise, so a clip that waited would hang here.
+TEST(AudioClipTest, ACancelledRecipeGivesUpAndLeavesTheClipSilent) {
+  const AudioClip::Recipe endless = [] {
+    while (!AudioClip::cancelRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return PcmData{44100, 2, std::vector<int16_t>(4410, 7)};
+  };
+  auto made =
+      std::make_shared<const AudioClip>("Endless", endless, AudioClip::Making::InBackground);
+  made->prepareAsync();
+  made.reset();  // the destructor cancels and returns
+
+  const AudioClip cancelled("Endless", endless, AudioClip::Making::InBackground);
+  cancelled.prepareAsync();
+  cancelled.cancel();
+  cancelled.prepare();
+  EXPECT_TRUE(cancelled.ready());
+  EXPECT_EQ(cancelled.pcm().frames(), 0u) << "a part made before the cancel is never heard";
+  EXPECT_FALSE(AudioClip::cancelRequested()) << "the flag belongs to the worker's clip only";
+}
+
 TEST(OpenAlBackendTest, PlaysAClipOnTheDeviceWhenThereIsOne) {
   std::string why;
   auto al = OpenAlBackend::open("", why);
   if (!al) GTEST_SKIP() << "no OpenAL device here (" << why << ")";
-  auto clip = std::make_shared<const AudioClip>(
-      "Tone", PcmData{22050, 1, std::vector<float>(22050, 0.25f)});
+  auto clip = std::make_shared<const AudioClip>("Tone", [] {
+    return PcmData{22050, 1, std::vector<float>(22050, 0.25f)};
+  });
   const auto v = al->createVoice("Tone");
   ASSERT_NE(v, 0u);
   al->setClip(v, clip);
+  EXPECT_TRUE(clip->samplesReleased()) << "OpenAL holds the samples; the clip need not";
+  EXPECT_DOUBLE_EQ(clip->seconds(), 1.0) << "the length outlives the samples";
+  const auto again = al->createVoice("Tone");
+  al->setClip(again, clip);  // a second voice shares the uploaded buffer
+  al->play(again);
+  EXPECT_TRUE(al->isPlaying(again));
+  al->destroyVoice(again);
+  EXPECT_EQ(clip->pcm().frames(), 22050u) << "another mixer asking gets the samples made again";
   al->setGain(v, 0.5f);
   al->setLooping(v, true);
   al->play(v);
   EXPECT_TRUE(al->isPlaying(v));
   al->stop(v);
   EXPECT_FALSE(al->isPlaying(v));
+
+  // A long clip goes over in pieces, queued in order, and still loops as one.
+  auto longClip = std::make_shared<const AudioClip>("Long", [] {
+    return PcmData{44100, 2, std::vector<int16_t>(44100 * 2 * 8, 100)};
+  });
+  al->setClip(v, longClip);
+  EXPECT_TRUE(longClip->samplesReleased());
+  EXPECT_DOUBLE_EQ(longClip->seconds(), 8.0);
+  al->setLooping(v, true);
+  al->play(v);
+  EXPECT_TRUE(al->isPlaying(v));
+  al->setClip(v, clip);  // and gives way to another clip
+  al->play(v);
+  EXPECT_TRUE(al->isPlaying(v));
   al->destroyVoice(v);
 }
 

@@ -69,7 +69,8 @@ TEST_F(SoundControllerTest, EachCallPlaysOnItsOwnSourceAtThePlayersVolumeTimesTh
       {[] { SoundController::PlayCollectable("Coin"); }, "Collectable", 0.4f},
       {[] { SoundController::PlaySpecialSound("Coin"); }, "SpecialSounds", 0.4f},
       {[this] { SoundController::PlaySound("Splash", rock); }, "Rock", 0.3f},
-      {[] { SoundController::PlaySound("Hit"); }, "SoundController", 0.5f},
+      {[] { SoundController::PlaySound("Hit"); }, "OneShot", 0.5f},
+      {[] { SoundController::PlaySound("River"); }, "SoundController", 0.2f},
   };
   for (const Case& c : cases) {
     rec->clear();
@@ -165,19 +166,35 @@ TEST_F(SoundControllerTest, PlayingTheGameMusicWhileItPlaysDoesNotRestartIt) {
   EXPECT_EQ(rec->events(Kind::Play, "Music").size(), 2u);
 }
 
-TEST_F(SoundControllerTest, AnEffectWithNoSourceReplacesTheSceneryAndPlaysOnce) {
+TEST_F(SoundControllerTest, OneShotsWithNoSourceLeaveTheSceneryPlayingOnTheMainSource) {
   SoundController::PlaySound("River");
   frame();
-  EXPECT_EQ(main().clip->name(), "River");
-  EXPECT_TRUE(rec->voiceLabelled("SoundController")->looping);
+  const size_t pool = controller->oneShotSources.size();
+  ASSERT_GE(pool, 2u);
+  // More hits than the pool holds, all still ringing: the oldest gives way, the bed never does.
+  for (size_t i = 0; i < pool + 1; ++i) {
+    SoundController::PlaySound(i % 2 ? "Hit" : "Splash");
+    frame();
+  }
+  EXPECT_EQ(rec->events(Kind::Play, "SoundController").size(), 1u) << "the bed was restarted";
+  const auto* bed = rec->voiceLabelled("SoundController");
+  ASSERT_NE(bed, nullptr);
+  EXPECT_EQ(bed->clip->name(), "River");
+  EXPECT_TRUE(bed->looping && bed->playing);
+  const auto shots = rec->events(Kind::Play, "OneShot");
+  ASSERT_EQ(shots.size(), pool + 1);
+  EXPECT_FALSE(shots.back().looping) << "a one-shot must not repeat";
+  EXPECT_EQ(controller->oneShotSources[0]->clip->name(), pool % 2 ? "Hit" : "Splash")
+      << "the first pool source, started longest ago, took the last sound";
+  for (size_t i = 1; i < pool; ++i) EXPECT_TRUE(controller->oneShotSources[i]->isPlaying());
 
-  SoundController::PlaySound("Hit");
+  SoundController::StopGameSounds();  // the pool is muted with the run like any effect source
   frame();
-  EXPECT_EQ(rec->voiceLabelled("SoundController")->clip->name(), "Hit");
-  EXPECT_FALSE(rec->voiceLabelled("SoundController")->looping) << "a one-shot must not repeat";
+  for (const auto& s : controller->oneShotSources) EXPECT_TRUE(s->mute);
 
-  SoundController::PlaySound("Sea");
+  SoundController::PlaySound("Sea");  // a new bed still replaces the old one
   frame();
+  EXPECT_EQ(rec->voiceLabelled("SoundController")->clip->name(), "Sea");
   EXPECT_TRUE(rec->voiceLabelled("SoundController")->looping);
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingBackend.h"
+#include "game/audio/SoundController.h"
 #include "game/ship/RunFixture.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/EnvironmentPatch.h"
@@ -121,26 +125,54 @@ TEST_F(EnvironmentGeneratorTest, DoveStretchAlwaysFollowsSpawnerNineAndIsNeverDr
   EXPECT_GT(nines, 10);
 }
 
-TEST_F(EnvironmentGeneratorTest, SeaPiecesAreHiddenAndTheRiverStartsWhereTheSeaEnds) {
+TEST_F(EnvironmentGeneratorTest, SeaAfterSeaKeepsItsSoundAndIslandsUntilTheRiverStarts) {
   std::array<Environment, 11> sea{};
   sea.fill(Environment::Sea);
   build(sea);
+  auto backend = std::make_unique<RecordingBackend>();
+  RecordingBackend* rec = backend.get();
+  world->addSystem(std::make_unique<AudioSystem>(std::move(backend)));
+  SoundController* sound = nullptr;
+  world->build([&] {
+    SoundController::Setup setup;
+    for (const char* name : {"River", "Sea"})
+      setup.sounds.push_back(
+          {name, std::make_shared<const AudioClip>(name, PcmData{1000, 1, {}}), 1, true});
+    sound = &SoundController::attachTo(world->createObject("SoundController"), std::move(setup));
+  });
+  const auto scenery = [&] {
+    const AudioSource* main = sound->soundSource.get();
+    return main && main->isPlaying() ? main->clip->name() : std::string("none");
+  };
+  SoundController::PlaySound("Sea");  // the boat reached the open water
   gen->setEnabled(true);
   EXPECT_FALSE(gen->patches[1]->gameObject().activeSelf()) << "open water: no piece shown";
   EXPECT_GT(world->countWithTag("Rock"), 0u) << "but the sea still carries its units";
+
+  // Sea → sea, at enabling and again at a change of spawner: nothing changes for the ear.
   sail(1000 + kLength + 1);
+  changeSpawner();
+  for (float z = 1000 + 2 * kLength + 1; z < gen->environmentExit.z + kLength; z += kLength)
+    sail(z);
+  EXPECT_TRUE(gen->isEnvironmentPassed);
   EXPECT_EQ(gen->currentEnvironment, Environment::Sea);
   EXPECT_TRUE(EnvironmentGenerator::isSeaThenWawe);
+  EXPECT_EQ(scenery(), "Sea");
+  EXPECT_TRUE(islands->activeSelf()) << "the islands stay while the sea goes on";
+  EXPECT_EQ(rec->events(RecordingBackend::Kind::Play).size(), 1u) << "the bed never restarted";
 
+  // Sea → forest: the river start piece, and the river's sound where it begins.
   for (auto& s : gen->spawners) s->environment = Environment::Forest;
   changeSpawner();
   const float riverExit = gen->riverStartPatch->exit->transform().position().z;
   EXPECT_TRUE(gen->riverStartPatch->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(gen->environmentExit.z, riverExit);
-  for (float z = 1000 + 2 * kLength + 1; z < riverExit; z += kLength) sail(z);
+  for (float z = boat->transform().position().z + kLength; z < riverExit; z += kLength) sail(z);
   EXPECT_EQ(gen->currentEnvironment, Environment::Sea) << "still at sea before the river";
+  EXPECT_EQ(scenery(), "Sea");
   sail(riverExit + 1);
   EXPECT_EQ(gen->currentEnvironment, Environment::Forest);
+  EXPECT_EQ(scenery(), "River");
   EXPECT_FALSE(islands->activeSelf());
   frames();
   EXPECT_FALSE(EnvironmentGenerator::isSeaThenWawe);
