@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/ship/RunFixture.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/EnvironmentPatch.h"
 #include "game/track/SpawnController.h"
+#include "support/RunFixture.h"
 
 namespace tw {
 namespace {
