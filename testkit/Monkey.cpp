@@ -1,4 +1,4 @@
-#include "app/Monkey.h"
+#include "testkit/Monkey.h"
 
 #include <sqlite3.h>
 
@@ -11,7 +11,6 @@
 #include <set>
 
 #include "app/Game.h"
-#include "app/Soak.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -23,6 +22,7 @@
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
+#include "testkit/Soak.h"
 
 namespace tw {
 namespace {

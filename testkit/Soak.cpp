@@ -1,4 +1,4 @@
-#include "app/Soak.h"
+#include "testkit/Soak.h"
 
 #include <malloc.h>
 #include <unistd.h>
