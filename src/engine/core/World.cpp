@@ -146,6 +146,10 @@ GameObject* World::instantiate(std::string_view path, Transform* parent) {
 }
 
 void World::destroy(GameObject& o, float delay) {
+  // Asking twice while the first destroy waits for the frame's end is the game's everyday
+  // case ("Dead" from two hits in one frame) and does nothing; an object whose destruction has
+  // already run is gone, and reaching it is a bug at the caller.
+  TW_ASSERT(o.world_ == this, "destroying an object that is already destroyed or of another world");
   if (delay > 0) {
     timedDestroys_.emplace_back(Ref<GameObject>(&o), time_.time + delay);
     return;
@@ -162,6 +166,8 @@ void World::destroy(GameObject& o, float delay) {
 }
 
 void World::destroy(Component& c) {
+  TW_ASSERT(c.gameObject_ && c.gameObject_->world_ == this,
+            "destroying a component that is not attached, already destroyed or of another world");
   if (c.destroying_) return;
   c.destroying_ = true;
   pendingComponentDestroy_.emplace_back(&c);
@@ -287,6 +293,7 @@ void World::runTimedDestroys() {
 }
 
 void World::destroyTree(GameObject& o) {
+  TW_ASSERT(o.world_ == this, "tearing down an object twice");
   std::vector<GameObject*> subtree{&o};
   for (size_t i = 0; i < subtree.size(); ++i)
     for (Transform* c : subtree[i]->transform().children()) subtree.push_back(&c->gameObject());
