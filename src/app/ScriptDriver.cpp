@@ -75,9 +75,9 @@ void ScriptDriver::step(int frames) {
   for (int i = 0; i < frames; ++i) game_.frame();
 }
 
-void ScriptDriver::pointer(int type, float x, float y) {
+void ScriptDriver::pointer(InputEvent::Type type, float x, float y) {
   InputEvent e;
-  e.type = static_cast<InputEvent::Type>(type);
+  e.type = type;
   e.position = {x, y};
   game_.input().push(e);
   step();
@@ -124,11 +124,11 @@ ScriptDriver::Outcome ScriptDriver::execute(std::string_view raw) {
     if (!parseNumber(xs, x) || !parseNumber(ys, y))
       throw ScriptError{"pointer needs down|move|up X Y"};
     if (what == "down")
-      pointer(static_cast<int>(InputEvent::Type::PointerDown), x, y);
+      pointer(InputEvent::Type::PointerDown, x, y);
     else if (what == "move")
-      pointer(static_cast<int>(InputEvent::Type::PointerMove), x, y);
+      pointer(InputEvent::Type::PointerMove, x, y);
     else if (what == "up")
-      pointer(static_cast<int>(InputEvent::Type::PointerUp), x, y);
+      pointer(InputEvent::Type::PointerUp, x, y);
     else
       throw ScriptError{"pointer needs down|move|up X Y"};
   } else if (cmd == "prefs") {
@@ -174,11 +174,11 @@ void ScriptDriver::commandSwipe(std::string_view dir) {
     throw ScriptError{"swipe needs left, right, up or down"};
   const glm::vec2 c = game_.input().screenSize() * 0.5f;
   using T = InputEvent::Type;
-  pointer(static_cast<int>(T::PointerDown), c.x, c.y);
+  pointer(T::PointerDown, c.x, c.y);
   const glm::vec2 mid = c + d * (kSwipeLength * 0.5f);
-  pointer(static_cast<int>(T::PointerMove), mid.x, mid.y);
+  pointer(T::PointerMove, mid.x, mid.y);
   const glm::vec2 end = c + d * kSwipeLength;
-  pointer(static_cast<int>(T::PointerUp), end.x, end.y);
+  pointer(T::PointerUp, end.x, end.y);
 }
 
 void ScriptDriver::commandTap(std::string_view name) {
@@ -192,8 +192,8 @@ void ScriptDriver::commandTap(std::string_view name) {
     throw ScriptError{"object '" + std::string(name) + "' is not on screen"};
   using T = InputEvent::Type;
   // Screen points are bottom-left; window pixels top-left.
-  pointer(static_cast<int>(T::PointerDown), p.x, size.y - p.y);
-  pointer(static_cast<int>(T::PointerUp), p.x, size.y - p.y);
+  pointer(T::PointerDown, p.x, size.y - p.y);
+  pointer(T::PointerUp, p.x, size.y - p.y);
 }
 
 void ScriptDriver::commandPress(std::string_view name) {

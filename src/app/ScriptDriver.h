@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/InputEvent.h"
+
 namespace tw {
 
 class Game;
@@ -29,7 +31,7 @@ class ScriptDriver {
 
   Outcome execute(std::string_view line);
   void step(int frames = 1);
-  void pointer(int type, float x, float y);
+  void pointer(InputEvent::Type type, float x, float y);
   void commandSeconds(std::string_view arg);
   void commandSwipe(std::string_view dir);
   void commandTap(std::string_view name);
