@@ -272,7 +272,7 @@ class Monkey {
   }
 
   bool press() {
-    UiSystem* ui = UiSystem::of(game_->world());
+    UiSystem* ui = UiSystem::find(game_->world());
     if (!ui) return false;
     const std::vector<std::string> buttons = ui->clickableButtons(game_->world());
     if (buttons.empty()) return false;

@@ -197,7 +197,7 @@ void ScriptDriver::commandTap(std::string_view name) {
 }
 
 void ScriptDriver::commandPress(std::string_view name) {
-  UiSystem* ui = UiSystem::of(game_.world());
+  UiSystem* ui = UiSystem::find(game_.world());
   if (!ui || !ui->clickButton(game_.world(), name))
     throw ScriptError{"no visible, interactable button named '" + std::string(name) + "'"};
   step();

@@ -108,7 +108,7 @@ void keepTrackTo(World& world, Environment allowed) {
 
 void light(World& world, const LevelSheet& level) {
   const Palette& p = *level.palette;
-  RenderSettings& rs = RenderSettings::of(world);
+  RenderSettings& rs = RenderSettings::ensure(world);
   rs.fog = true;
   rs.fogColor = p.fog;
   rs.fogDensity = p.fogDensity;

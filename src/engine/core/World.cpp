@@ -349,13 +349,15 @@ void World::frame(float unscaledDt, float realDt) {
   time_.realtimeSinceStartup += std::max(realDt, 0.0f);
   ++time_.frameCount;
 
-  // 2. Input is read before anyone asks for it.
+  // 2. Input is read before anyone asks for it. Systems run in their slots' order
+  //    (SystemSlot): input, then the UI on the pointer just read, then animation.
   for (auto& s : systems_) s->beginFrame(*this);
 
   // 3. Start hooks of components that became live, before their first fixed step or update.
   runPendingStarts();
 
-  // 4. Fixed steps from scaled time, so a time scale of 0 also stops physics.
+  // 4. Fixed steps from scaled time, so a time scale of 0 also stops physics: each runs the
+  //    components' fixedUpdate, then physics integrates and reports contacts.
   runFixedSteps();
 
   // 5. Per-frame behaviour.
@@ -365,7 +367,8 @@ void World::frame(float unscaledDt, float realDt) {
   scheduler_.runDelayedCalls(time_);
   scheduler_.resumeSequences(time_, false);
 
-  // 7. Late updates (cameras follow what moved), then effects that track final transforms.
+  // 7. Late updates (cameras follow what moved), then what tracks final transforms: animation
+  //    poses, then audio sources and the listener.
   forEachLive([](Component& c) { c.lateUpdate(); });
   for (auto& s : systems_) s->afterLateUpdate(*this);
 
@@ -377,6 +380,9 @@ void World::frame(float unscaledDt, float realDt) {
   runTimedDestroys();
   flushDestroys();
   applySceneLoad();
+
+  // 10. Rendering follows the frame, outside it: the render system collects the scene as the
+  //     frame left it and changes nothing.
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 // The world: every live object, the clocks, the scheduler, the scene and template catalogue,
 // and the engine systems (input, physics, ...) that take part in the frame. One function,
 // World::frame, states the frame order.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,10 +37,22 @@ class Catalog {
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
 };
 
-// An engine service that takes part in the frame. Every hook is optional.
+// Where each engine system runs in the frame: systems run their hooks in this order, whatever
+// order they were added in. World::frame says when each hook runs.
+enum class SystemSlot {
+  Input,      // beginFrame: the pointer, keys and swipes of this frame, before anyone asks
+  Ui,         // beginFrame: which control the pointer is on, from the input just read
+  Physics,    // afterFixedStep: integrates and reports contacts each fixed step
+  Animation,  // beginFrame: drops last frame's offsets; afterLateUpdate: poses after every move
+  Audio,      // afterLateUpdate: sources and the listener follow their final transforms
+  Render,     // collects what is drawn; reads the scene and changes nothing
+};
+
+// An engine service that takes part in the frame. Every hook is optional; the slot is not.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  virtual SystemSlot slot() const = 0;
   // Before any component runs: read the platform's input for this frame.
   virtual void beginFrame(World&) {}
   // Each fixed step, after the components' fixedUpdate: physics integrates here, so forces set
@@ -122,12 +135,16 @@ class World {
   void frame(float unscaledDt, float realDt);
 
   // Systems and services -------------------------------------------------------------------
+  // Adds a system in its slot's place (after any of the same slot). Not from inside a hook.
   template <class T>
   T& addSystem(std::unique_ptr<T> system) {
     T& ref = *system;
-    systems_.push_back(std::move(system));
+    const auto place = std::find_if(systems_.begin(), systems_.end(),
+                                    [&](const auto& s) { return s->slot() > ref.slot(); });
+    systems_.insert(place, std::move(system));
     return ref;
   }
+  // The world's system of this type, or nullptr when it has none.
   template <class T>
   T* system() const {
     for (const auto& s : systems_)

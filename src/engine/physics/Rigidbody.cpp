@@ -87,12 +87,12 @@ void Rigidbody::addRelativeTorque(const glm::vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::onEnable() {
-  if (PhysicsWorld* physics = PhysicsWorld::of(world())) physics->add(*this);
+  if (PhysicsWorld* physics = PhysicsWorld::find(world())) physics->add(*this);
 }
 
 void Rigidbody::onDisable() {
   if (slot_ < 0) return;
-  if (PhysicsWorld* physics = PhysicsWorld::of(world())) physics->remove(*this);
+  if (PhysicsWorld* physics = PhysicsWorld::find(world())) physics->remove(*this);
 }
 
 void Rigidbody::integrate(const glm::vec3& gravity, float dt) {

@@ -50,10 +50,10 @@ bool MeshRenderer::isVisible() const {
 }
 
 void MeshRenderer::onEnable() {
-  RenderScene::of(world()).meshRenderers.add(this, slot_);
+  RenderScene::ensure(world()).meshRenderers.add(this, slot_);
 }
 void MeshRenderer::onDisable() {
-  RenderScene::of(world()).meshRenderers.remove(slot_);
+  RenderScene::ensure(world()).meshRenderers.remove(slot_);
 }
 
 }  // namespace tw
