@@ -45,17 +45,6 @@ void freeze(glm::vec3& v, int constraints, int firstFlag) {
 
 }  // namespace
 
-Rigidbody::Rigidbody(const Rigidbody& o)
-    : Behaviour<Rigidbody>(o),
-      mass(o.mass),
-      drag(o.drag),
-      angularDrag(o.angularDrag),
-      useGravity(o.useGravity),
-      isKinematic(o.isKinematic),
-      constraints(o.constraints),
-      velocity(o.velocity),
-      angularVelocity(o.angularVelocity) {}
-
 float Rigidbody::safeMass() const {
   return std::max(mass, kMinMass);
 }
