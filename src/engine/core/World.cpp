@@ -228,7 +228,7 @@ void World::unloadScene() {
   flushDestroys();
   // Waiting destroys of objects that are gone are dropped with them.
   std::erase_if(timedDestroys_, [](const auto& t) { return !t.first; });
-  for (auto& s : systems_) s->sceneChanged(*this);
+  forEachSystem([&](EngineSystem& s) { s.sceneChanged(*this); });
 }
 
 void World::applySceneLoad() {
@@ -255,6 +255,13 @@ void World::runPendingStarts() {
 }
 
 template <class Hook>
+void World::forEachSystem(Hook hook) {
+  ++systemWalks_;
+  for (auto& s : systems_) hook(*s);
+  --systemWalks_;
+}
+
+template <class Hook>
 void World::forEachLive(Hook hook) {
   // Walk by index over the count at the start of the pass: objects made during the pass wait a
   // frame, and destroyed ones stay allocated until the end of the frame.
@@ -278,7 +285,7 @@ void World::runFixedSteps() {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     forEachLive([](Component& c) { c.fixedUpdate(); });
-    for (auto& s : systems_) s->afterFixedStep(*this, static_cast<float>(step));
+    forEachSystem([&](EngineSystem& s) { s.afterFixedStep(*this, static_cast<float>(step)); });
     time_.inFixedStep = false;
   }
 }
@@ -351,7 +358,7 @@ void World::frame(float unscaledDt, float realDt) {
 
   // 2. Input is read before anyone asks for it. Systems run in their slots' order
   //    (SystemSlot): input, then the UI on the pointer just read, then animation.
-  for (auto& s : systems_) s->beginFrame(*this);
+  forEachSystem([&](EngineSystem& s) { s.beginFrame(*this); });
 
   // 3. Start hooks of components that became live, before their first fixed step or update.
   runPendingStarts();
@@ -370,7 +377,7 @@ void World::frame(float unscaledDt, float realDt) {
   // 7. Late updates (cameras follow what moved), then what tracks final transforms: animation
   //    poses, then audio sources and the listener.
   forEachLive([](Component& c) { c.lateUpdate(); });
-  for (auto& s : systems_) s->afterLateUpdate(*this);
+  forEachSystem([&](EngineSystem& s) { s.afterLateUpdate(*this); });
 
   // 8. End-of-frame waits.
   scheduler_.resumeSequences(time_, true);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -135,9 +136,11 @@ class World {
   void frame(float unscaledDt, float realDt);
 
   // Systems and services -------------------------------------------------------------------
-  // Adds a system in its slot's place (after any of the same slot). Not from inside a hook.
+  // Adds a system in its slot's place (after any of the same slot). Not from inside a system's
+  // hook (a contact callback, say), which walks the very list it would change.
   template <class T>
   T& addSystem(std::unique_ptr<T> system) {
+    TW_ASSERT(systemWalks_ == 0, "adding a system from inside a system's hook");
     T& ref = *system;
     const auto place = std::find_if(systems_.begin(), systems_.end(),
                                     [&](const auto& s) { return s->slot() > ref.slot(); });
@@ -186,6 +189,8 @@ class World {
   void runPendingStarts();
   template <class Hook>
   void forEachLive(Hook hook);
+  template <class Hook>
+  void forEachSystem(Hook hook);
   void runFixedSteps();
   void runTimedDestroys();
   void flushDestroys();
@@ -205,6 +210,7 @@ class World {
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  int systemWalks_ = 0;  // hooks of systems_ running now
   std::vector<void*> services_;
   std::string activeScene_;
   std::string pendingScene_;

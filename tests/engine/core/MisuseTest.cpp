@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/World.h"
@@ -18,6 +19,13 @@ class DestroysOnDestroy : public Behaviour<DestroysOnDestroy> {
  public:
   GameObject* target = nullptr;
   void onDestroy() override { world().destroy(*target); }
+};
+
+// Adds a system of its own from inside its first hook.
+class AddsASystem : public EngineSystem {
+ public:
+  SystemSlot slot() const override { return SystemSlot::Input; }
+  void beginFrame(World& w) override { w.addSystem(std::make_unique<AddsASystem>()); }
 };
 
 class MisuseTest : public ::testing::Test {
@@ -58,6 +66,12 @@ TEST_F(MisuseTest, MisuseAbortsWithTheRuleItBroke) {
          w.frame(0.02f, 0.02f);
        },
        "destroying an object that is already destroyed"},
+      {"a system added while the systems' hooks run",
+       [](World& w) {
+         w.addSystem(std::make_unique<AddsASystem>());
+         w.frame(0.02f, 0.02f);
+       },
+       "adding a system from inside a system's hook"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.misuse);
