@@ -127,7 +127,7 @@ struct BusyRun {
       world.createObject("Water").addComponent<WaterSurface>().waveAmplitude = 10;
       if (hd) world.createObject("HD").addComponent<PostProcessVolume>();
     });
-    RenderSettings& rs = RenderSettings::of(world);
+    RenderSettings& rs = RenderSettings::ensure(world);
     rs.fog = true;
     rs.fogDensity = 0.006f;
     rs.bend = {12, 0};

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Soak.h"
 #include "engine/core/Log.h"
+#include "testkit/Soak.h"
 
 namespace {
 

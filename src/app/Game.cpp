@@ -49,7 +49,7 @@ Game::Game(const GameOptions& options) : options_(options) {
 
   world_ = std::make_unique<World>(catalog_, options.seed);
   // Drawable objects register with the render scene as they are enabled: it must come first.
-  RenderScene::of(*world_);
+  RenderScene::ensure(*world_);
   world_->setService<Platform>(platform_.get());
   world_->setService<PrefStore>(prefs_.get());
   input_ = &world_->addSystem(std::make_unique<Input>());
@@ -58,7 +58,7 @@ Game::Game(const GameOptions& options) : options_(options) {
   world_->addSystem(std::make_unique<UiSystem>());
   UiInputBridge::connect(*world_);
   world_->addSystem(std::make_unique<PhysicsWorld>());
-  AnimationSystem::of(*world_);
+  AnimationSystem::ensure(*world_);
   AudioSystem::install(*world_, AudioOptions{options.mute, {}});
   // A player hears the music from the first screen; headless runs make clips when first played.
   if (!options.headless) sounds::SoundLibrary::shared().warmUp();
@@ -96,7 +96,7 @@ void Game::draw() {
   if (!renderer_) return;
   const glm::vec2 size(platform_->windowSize());
   uiList_.clear();
-  if (UiSystem* ui = UiSystem::of(*world_)) ui->buildDrawList(*world_, size, uiList_);
+  if (UiSystem* ui = UiSystem::find(*world_)) ui->buildDrawList(*world_, size, uiList_);
   renderer_->render(*world_, &uiList_);
 }
 

@@ -265,9 +265,9 @@ void ScriptDriver::step(int frames) {
   for (int i = 0; i < frames && game_.running(); ++i) game_.frame();
 }
 
-void ScriptDriver::pointer(int type, float x, float y) {
+void ScriptDriver::pointer(InputEvent::Type type, float x, float y) {
   InputEvent e;
-  e.type = static_cast<InputEvent::Type>(type);
+  e.type = type;
   e.position = {x, y};
   game_.input().push(e);
   step();
@@ -312,7 +312,7 @@ ScriptDriver::Outcome ScriptDriver::execute(const ScriptCommand& c) {
       break;
     }
     case Kind::Pointer:
-      pointer(static_cast<int>(c.pointer), c.vector.x, c.vector.y);
+      pointer(c.pointer, c.vector.x, c.vector.y);
       break;
     case Kind::PrefsSet:
     case Kind::PrefsDelete:
@@ -340,11 +340,11 @@ void ScriptDriver::commandSeconds(double seconds) {
 void ScriptDriver::commandSwipe(glm::vec2 d) {
   const glm::vec2 c = game_.input().screenSize() * 0.5f;
   using T = InputEvent::Type;
-  pointer(static_cast<int>(T::PointerDown), c.x, c.y);
+  pointer(T::PointerDown, c.x, c.y);
   const glm::vec2 mid = c + d * (kSwipeLength * 0.5f);
-  pointer(static_cast<int>(T::PointerMove), mid.x, mid.y);
+  pointer(T::PointerMove, mid.x, mid.y);
   const glm::vec2 end = c + d * kSwipeLength;
-  pointer(static_cast<int>(T::PointerUp), end.x, end.y);
+  pointer(T::PointerUp, end.x, end.y);
 }
 
 void ScriptDriver::commandTap(const std::string& name) {
@@ -358,12 +358,12 @@ void ScriptDriver::commandTap(const std::string& name) {
     throw ScriptError{"object " + quotedWord(name) + " is not on screen"};
   using T = InputEvent::Type;
   // Screen points are bottom-left; window pixels top-left.
-  pointer(static_cast<int>(T::PointerDown), p.x, size.y - p.y);
-  pointer(static_cast<int>(T::PointerUp), p.x, size.y - p.y);
+  pointer(T::PointerDown, p.x, size.y - p.y);
+  pointer(T::PointerUp, p.x, size.y - p.y);
 }
 
 void ScriptDriver::commandPress(const std::string& name) {
-  UiSystem* ui = UiSystem::of(game_.world());
+  UiSystem* ui = UiSystem::find(game_.world());
   if (!ui || !ui->clickButton(game_.world(), name))
     throw ScriptError{"no visible, interactable button named " + quotedWord(name)};
   step();

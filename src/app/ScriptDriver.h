@@ -94,7 +94,7 @@ class ScriptDriver {
 
   Outcome execute(const ScriptCommand& c);
   void step(int frames = 1);
-  void pointer(int type, float x, float y);
+  void pointer(InputEvent::Type type, float x, float y);
   void commandSeconds(double seconds);
   void commandSwipe(glm::vec2 direction);
   void commandTap(const std::string& name);

@@ -120,7 +120,7 @@ json dumpState(Game& game) {
   json screens = json::array();
   for (const ScreenBase* s : screens::onShow(world)) screens.push_back(s->screenName());
   j["screens"] = std::move(screens);
-  if (const UiSystem* ui = UiSystem::of(world)) {
+  if (const UiSystem* ui = UiSystem::find(world)) {
     j["buttons"] = ui->clickableButtons(world);
     json texts = json::array();
     for (const auto& t : ui->visibleTexts(world))

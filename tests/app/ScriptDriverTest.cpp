@@ -5,9 +5,9 @@
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
-#include "app/Soak.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
+#include "testkit/Soak.h"
 
 namespace tw {
 namespace {

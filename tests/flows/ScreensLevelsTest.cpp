@@ -44,7 +44,7 @@ TEST_F(ScreensLevelsTest, EveryLevelIsTheRunInItsOwnLightWithItsTitle) {
     ASSERT_NE(sky, nullptr);
     const bool night = scene.ends_with(" - Copy");
     EXPECT_EQ(Sky::paletteAt(sky->timeOfDay).night > 0.5f, night);
-    EXPECT_TRUE(RenderSettings::of(world).fog);
+    EXPECT_TRUE(RenderSettings::ensure(world).fog);
     const EnvironmentGenerator* gen = world.findObjectOfType<EnvironmentGenerator>(true);
     ASSERT_NE(gen, nullptr);
     for (const auto& s : gen->spawners)

@@ -8,14 +8,14 @@
 #include <limits>
 
 #include "app/Game.h"
-#include "app/Monkey.h"
-#include "app/Soak.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/session/Global.h"
 #include "game/session/StoredKeys.h"
 #include "robustness/RobustnessConfig.h"
 #include "robustness/RunToTheEnd.h"
 #include "support/TempDir.h"
+#include "testkit/Monkey.h"
+#include "testkit/Soak.h"
 
 namespace tw {
 namespace {

@@ -8,12 +8,12 @@
 #include <cstdio>
 
 #include "app/Game.h"
-#include "app/Monkey.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/hud/HudUI.h"
 #include "game/session/Global.h"
 #include "robustness/RobustnessConfig.h"
 #include "support/TempDir.h"
+#include "testkit/Monkey.h"
 
 namespace tw {
 namespace {

@@ -44,7 +44,7 @@ inline bool runIsOver(const nlohmann::ordered_json& d) {
 inline RunEnd runToTheEnd(Game& game, double playSeconds = 60, double maxSeconds = 600) {
   const float dt = game.options().fixedDt;
   World& world = game.world();
-  UiSystem* ui = UiSystem::of(world);
+  UiSystem* ui = UiSystem::find(world);
   const std::string menu = world.activeScene();
   if (ui && ui->clickButton(world, "NovicePlay")) {
     for (int i = 0; i < 600 && world.activeScene() == menu; ++i) game.frame();

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Soak.h"
 #include "robustness/RobustnessConfig.h"
 #include "support/TempDir.h"
+#include "testkit/Soak.h"
 
 namespace tw {
 namespace {

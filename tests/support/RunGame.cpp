@@ -12,11 +12,16 @@
 namespace tw::test {
 
 RunResult runGame(const std::vector<std::string>& args, const std::string& script) {
+  return runGameAt(TW_EXE_PATH, args, script);
+}
+
+RunResult runGameAt(const std::string& executable, const std::vector<std::string>& args,
+                    const std::string& script) {
   TempDir io;
   const auto in = io.path() / "script.txt", out = io.path() / "out.txt",
              err = io.path() / "err.txt";
   std::ofstream(in) << script;
-  std::vector<std::string> argv{TW_EXE_PATH, "--headless", "--script", in.string()};
+  std::vector<std::string> argv{executable, "--headless", "--script", in.string()};
   argv.insert(argv.end(), args.begin(), args.end());
   RunResult r;
   const pid_t pid = fork();

@@ -13,5 +13,8 @@ struct RunResult {
 };
 
 RunResult runGame(const std::vector<std::string>& args, const std::string& script);
+// The same with another copy of the game (an installed or moved one).
+RunResult runGameAt(const std::string& executable, const std::vector<std::string>& args,
+                    const std::string& script);
 
 }  // namespace tw::test

@@ -83,7 +83,7 @@ void placeEnvironment(World& world) {
   world.createObject("Sky").addComponent<Sky>().timeOfDay = kTimeOfDay;
   world.createObject("Water").addComponent<WaterSurface>();
 
-  RenderSettings& settings = RenderSettings::of(world);
+  RenderSettings& settings = RenderSettings::ensure(world);
   settings.fog = true;
   settings.fogDensity = 0.006f;
 }

@@ -130,7 +130,7 @@ void lightTheNight(World& world, const Palette& p) {
   auto& l = moon.addComponent<Light>();
   l.color = kMoonlightColor;
   l.intensity = p.moonlight;
-  RenderSettings::of(world).ambientLight = p.ambient;
+  RenderSettings::ensure(world).ambientLight = p.ambient;
   if (GameObject* boat = world.findWithTag("Ship")) {
     GameObject& lantern = world.createObject("Lantern", &boat->transform());
     lantern.transform().setLocalPosition(kLanternAt);
@@ -144,7 +144,7 @@ void lightTheNight(World& world, const Palette& p) {
 
 void light(World& world, const LevelSheet& level) {
   const Palette& p = *level.palette;
-  RenderSettings& rs = RenderSettings::of(world);
+  RenderSettings& rs = RenderSettings::ensure(world);
   rs.fog = true;
   rs.fogColor = p.fog;
   rs.fogDensity = p.fogDensity;

@@ -11,14 +11,14 @@
 #include <array>
 #include <string>
 
+#include "content/anim/Controllers.h"
+#include "content/fx/Effects.h"
 #include "content/models/Models.h"
 #include "content/run/RunParts.h"
 #include "content/run/RunUnits.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/Controllers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/fx/Effects.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

@@ -6,7 +6,7 @@
 
 namespace tw {
 
-AnimationSystem& AnimationSystem::of(World& world) {
+AnimationSystem& AnimationSystem::ensure(World& world) {
   if (auto* s = world.system<AnimationSystem>()) return *s;
   return world.addSystem(std::make_unique<AnimationSystem>());
 }

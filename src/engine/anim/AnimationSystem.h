@@ -12,9 +12,11 @@ class Animator;
 
 class AnimationSystem : public EngineSystem {
  public:
+  SystemSlot slot() const override { return SystemSlot::Animation; }
   // The world's animation system, added if it has none. Call it from a component's update or
   // between frames, never from inside another system's hook.
-  static AnimationSystem& of(World& world);
+  static AnimationSystem& ensure(World& world);
+  static AnimationSystem* find(const World& world) { return world.system<AnimationSystem>(); }
 
   void add(Animator& animator);
   size_t size() const { return animators_.size(); }

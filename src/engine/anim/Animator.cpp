@@ -280,7 +280,7 @@ void Animator::awake() {
 
 void Animator::update() {
   if (registeredAs_ != handle()) {
-    AnimationSystem::of(world()).add(*this);
+    AnimationSystem::ensure(world()).add(*this);
     registeredAs_ = handle();
   }
   if (!bind()) {

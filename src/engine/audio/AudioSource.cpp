@@ -7,17 +7,6 @@
 
 namespace tw {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour<AudioSource>(other),
-      clip(other.clip),
-      volume(other.volume),
-      loop(other.loop),
-      mute(other.mute),
-      playOnAwake(other.playOnAwake),
-      spatial(other.spatial),
-      minDistance(other.minDistance),
-      maxDistance(other.maxDistance) {}
-
 bool AudioSource::canPlay() const {
   return enabled() && gameObject().activeInHierarchy() && !gameObject().isDestroying();
 }

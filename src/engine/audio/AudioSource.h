@@ -10,8 +10,8 @@
 
 namespace tw {
 
-class AudioSource : public Behaviour<AudioSource> {
- public:
+// What a source is set up to play: template data, copied whole when its object is cloned.
+struct AudioSourceSettings {
   AudioClipPtr clip;
   float volume = 1;  // 0..1; values outside are clamped when heard
   bool loop = false;
@@ -23,9 +23,14 @@ class AudioSource : public Behaviour<AudioSource> {
   float minDistance = 5;
   float maxDistance = 100;
 
+  bool operator==(const AudioSourceSettings&) const = default;
+};
+
+class AudioSource : public Behaviour<AudioSource>, public AudioSourceSettings {
+ public:
   AudioSource() = default;
-  // A copy keeps the settings but starts silent.
-  AudioSource(const AudioSource& other);
+  // A copy keeps the settings but starts silent: what it is playing is runtime state below.
+  AudioSource(const AudioSource& other) : Behaviour(other), AudioSourceSettings(other) {}
 
   // Starts the clip from its beginning; again from the beginning when already playing.
   void play();

@@ -17,6 +17,7 @@ class AudioSource;
 
 class AudioSystem : public EngineSystem {
  public:
+  SystemSlot slot() const override { return SystemSlot::Audio; }
   explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
   ~AudioSystem() override;
 

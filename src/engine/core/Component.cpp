@@ -5,9 +5,10 @@
 namespace tw {
 
 Transform& Component::transform() const {
-  return gameObject_->transform();
+  return gameObject().transform();
 }
 World& Component::world() const {
+  TW_ASSERT(gameObject_, "a component's world before it is attached");
   return gameObject_->world();
 }
 

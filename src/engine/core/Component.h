@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Handlers.h"
 #include "engine/core/Object.h"
@@ -31,7 +32,10 @@ class Component : public Object {
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
-  GameObject& gameObject() const { return *gameObject_; }
+  GameObject& gameObject() const {
+    TW_ASSERT(gameObject_, "a component's object before it is attached");
+    return *gameObject_;
+  }
   Transform& transform() const;
   World& world() const;
 

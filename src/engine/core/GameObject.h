@@ -21,7 +21,10 @@ class GameObject : public Object {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
-  World& world() const { return *world_; }
+  World& world() const {
+    TW_ASSERT(world_, "an object's world after its destruction has run");
+    return *world_;
+  }
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
 

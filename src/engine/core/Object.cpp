@@ -1,6 +1,5 @@
 #include "engine/core/Object.h"
 
-#include <cassert>
 #include <vector>
 
 namespace tw {
@@ -29,7 +28,8 @@ struct Table {
   }
 
   void release(Handle h) {
-    assert(h.index < slots.size() && slots[h.index].generation == h.generation);
+    TW_ASSERT(h.index < slots.size() && slots[h.index].generation == h.generation,
+              "an object destroyed twice: its handle is already released");
     slots[h.index].object = nullptr;
     ++slots[h.index].generation;
     free.push_back(h.index);

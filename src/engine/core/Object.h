@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
+
 namespace tw {
 
 struct Handle {
@@ -42,8 +44,13 @@ class Ref {
 
   // The object, or nullptr once it has been destroyed.
   T* get() const { return static_cast<T*>(Object::lookup(handle_)); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Reaching through an absent Ref is a bug at the caller: test it (or use get()) first.
+  T* operator->() const { return &**this; }
+  T& operator*() const {
+    T* object = get();
+    TW_ASSERT(object, "dereferencing an absent Ref");
+    return *object;
+  }
   explicit operator bool() const { return get() != nullptr; }
   void reset() { handle_ = {}; }
   Handle handle() const { return handle_; }

@@ -146,6 +146,10 @@ GameObject* World::instantiate(std::string_view path, Transform* parent) {
 }
 
 void World::destroy(GameObject& o, float delay) {
+  // Asking twice while the first destroy waits for the frame's end is the game's everyday
+  // case ("Dead" from two hits in one frame) and does nothing; an object whose destruction has
+  // already run is gone, and reaching it is a bug at the caller.
+  TW_ASSERT(o.world_ == this, "destroying an object that is already destroyed or of another world");
   if (delay > 0) {
     timedDestroys_.emplace_back(Ref<GameObject>(&o), time_.time + delay);
     return;
@@ -162,6 +166,8 @@ void World::destroy(GameObject& o, float delay) {
 }
 
 void World::destroy(Component& c) {
+  TW_ASSERT(c.gameObject_ && c.gameObject_->world_ == this,
+            "destroying a component that is not attached, already destroyed or of another world");
   if (c.destroying_) return;
   c.destroying_ = true;
   pendingComponentDestroy_.emplace_back(&c);
@@ -222,7 +228,7 @@ void World::unloadScene() {
   flushDestroys();
   // Waiting destroys of objects that are gone are dropped with them.
   std::erase_if(timedDestroys_, [](const auto& t) { return !t.first; });
-  for (auto& s : systems_) s->sceneChanged(*this);
+  forEachSystem([&](EngineSystem& s) { s.sceneChanged(*this); });
 }
 
 void World::applySceneLoad() {
@@ -249,6 +255,13 @@ void World::runPendingStarts() {
 }
 
 template <class Hook>
+void World::forEachSystem(Hook hook) {
+  ++systemWalks_;
+  for (auto& s : systems_) hook(*s);
+  --systemWalks_;
+}
+
+template <class Hook>
 void World::forEachLive(Hook hook) {
   // Walk by index over the count at the start of the pass: objects made during the pass wait a
   // frame, and destroyed ones stay allocated until the end of the frame.
@@ -272,7 +285,7 @@ void World::runFixedSteps() {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     forEachLive([](Component& c) { c.fixedUpdate(); });
-    for (auto& s : systems_) s->afterFixedStep(*this, static_cast<float>(step));
+    forEachSystem([&](EngineSystem& s) { s.afterFixedStep(*this, static_cast<float>(step)); });
     time_.inFixedStep = false;
   }
 }
@@ -287,6 +300,7 @@ void World::runTimedDestroys() {
 }
 
 void World::destroyTree(GameObject& o) {
+  TW_ASSERT(o.world_ == this, "tearing down an object twice");
   std::vector<GameObject*> subtree{&o};
   for (size_t i = 0; i < subtree.size(); ++i)
     for (Transform* c : subtree[i]->transform().children()) subtree.push_back(&c->gameObject());
@@ -342,13 +356,15 @@ void World::frame(float unscaledDt, float realDt) {
   time_.realtimeSinceStartup += std::max(realDt, 0.0f);
   ++time_.frameCount;
 
-  // 2. Input is read before anyone asks for it.
-  for (auto& s : systems_) s->beginFrame(*this);
+  // 2. Input is read before anyone asks for it. Systems run in their slots' order
+  //    (SystemSlot): input, then the UI on the pointer just read, then animation.
+  forEachSystem([&](EngineSystem& s) { s.beginFrame(*this); });
 
   // 3. Start hooks of components that became live, before their first fixed step or update.
   runPendingStarts();
 
-  // 4. Fixed steps from scaled time, so a time scale of 0 also stops physics.
+  // 4. Fixed steps from scaled time, so a time scale of 0 also stops physics: each runs the
+  //    components' fixedUpdate, then physics integrates and reports contacts.
   runFixedSteps();
 
   // 5. Per-frame behaviour.
@@ -358,9 +374,10 @@ void World::frame(float unscaledDt, float realDt) {
   scheduler_.runDelayedCalls(time_);
   scheduler_.resumeSequences(time_, false);
 
-  // 7. Late updates (cameras follow what moved), then effects that track final transforms.
+  // 7. Late updates (cameras follow what moved), then what tracks final transforms: animation
+  //    poses, then audio sources and the listener.
   forEachLive([](Component& c) { c.lateUpdate(); });
-  for (auto& s : systems_) s->afterLateUpdate(*this);
+  forEachSystem([&](EngineSystem& s) { s.afterLateUpdate(*this); });
 
   // 8. End-of-frame waits.
   scheduler_.resumeSequences(time_, true);
@@ -370,6 +387,9 @@ void World::frame(float unscaledDt, float realDt) {
   runTimedDestroys();
   flushDestroys();
   applySceneLoad();
+
+  // 10. Rendering follows the frame, outside it: the render system collects the scene as the
+  //     frame left it and changes nothing.
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 // The world: every live object, the clocks, the scheduler, the scene and template catalogue,
 // and the engine systems (input, physics, ...) that take part in the frame. One function,
 // World::frame, states the frame order.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -36,10 +38,22 @@ class Catalog {
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
 };
 
-// An engine service that takes part in the frame. Every hook is optional.
+// Where each engine system runs in the frame: systems run their hooks in this order, whatever
+// order they were added in. World::frame says when each hook runs.
+enum class SystemSlot {
+  Input,      // beginFrame: the pointer, keys and swipes of this frame, before anyone asks
+  Ui,         // beginFrame: which control the pointer is on, from the input just read
+  Physics,    // afterFixedStep: integrates and reports contacts each fixed step
+  Animation,  // beginFrame: drops last frame's offsets; afterLateUpdate: poses after every move
+  Audio,      // afterLateUpdate: sources and the listener follow their final transforms
+  Render,     // collects what is drawn; reads the scene and changes nothing
+};
+
+// An engine service that takes part in the frame. Every hook is optional; the slot is not.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
+  virtual SystemSlot slot() const = 0;
   // Before any component runs: read the platform's input for this frame.
   virtual void beginFrame(World&) {}
   // Each fixed step, after the components' fixedUpdate: physics integrates here, so forces set
@@ -122,12 +136,18 @@ class World {
   void frame(float unscaledDt, float realDt);
 
   // Systems and services -------------------------------------------------------------------
+  // Adds a system in its slot's place (after any of the same slot). Not from inside a system's
+  // hook (a contact callback, say), which walks the very list it would change.
   template <class T>
   T& addSystem(std::unique_ptr<T> system) {
+    TW_ASSERT(systemWalks_ == 0, "adding a system from inside a system's hook");
     T& ref = *system;
-    systems_.push_back(std::move(system));
+    const auto place = std::find_if(systems_.begin(), systems_.end(),
+                                    [&](const auto& s) { return s->slot() > ref.slot(); });
+    systems_.insert(place, std::move(system));
     return ref;
   }
+  // The world's system of this type, or nullptr when it has none.
   template <class T>
   T* system() const {
     for (const auto& s : systems_)
@@ -169,6 +189,8 @@ class World {
   void runPendingStarts();
   template <class Hook>
   void forEachLive(Hook hook);
+  template <class Hook>
+  void forEachSystem(Hook hook);
   void runFixedSteps();
   void runTimedDestroys();
   void flushDestroys();
@@ -188,6 +210,7 @@ class World {
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  int systemWalks_ = 0;  // hooks of systems_ running now
   std::vector<void*> services_;
   std::string activeScene_;
   std::string pendingScene_;

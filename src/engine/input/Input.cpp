@@ -147,7 +147,7 @@ bool Input::Impl::keyUp(Key key) {
 
 void Input::Impl::tap(glm::vec2 p, World& world) const {
   const Camera* camera = Camera::main(world);
-  const PhysicsWorld* physics = PhysicsWorld::of(world);
+  const PhysicsWorld* physics = PhysicsWorld::find(world);
   if (!camera || !physics) return;
   const Ray ray = camera->screenPointToRay(p, screen);
   RaycastHit hit;

@@ -34,13 +34,14 @@ namespace tw {
 
 class Input : public EngineSystem {
  public:
+  SystemSlot slot() const override { return SystemSlot::Input; }
   static constexpr float kKeySwipeDistance = 120.0f;
   static constexpr int kKeySwipeFrames = 3;
   // Taps pass through this layer by default, as raycasts do in the engines players know.
   static constexpr int kIgnoreRaycastLayer = 2;
 
   Input();
-  static Input* of(const World& world) { return world.system<Input>(); }
+  static Input* find(const World& world) { return world.system<Input>(); }
 
   // Raw events from the platform or the headless driver; consumed from the next frame start.
   void push(const InputEvent& event);

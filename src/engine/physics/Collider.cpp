@@ -42,12 +42,12 @@ void Collider::forEachReceiver(const std::function<void(Component&)>& f) const {
 }
 
 void Collider::onEnable() {
-  if (PhysicsWorld* physics = PhysicsWorld::of(world())) physics->add(*this);
+  if (PhysicsWorld* physics = PhysicsWorld::find(world())) physics->add(*this);
 }
 
 void Collider::onDisable() {
   if (slot_ < 0) return;
-  if (PhysicsWorld* physics = PhysicsWorld::of(world())) physics->remove(*this);
+  if (PhysicsWorld* physics = PhysicsWorld::find(world())) physics->remove(*this);
 }
 
 LocalShape BoxCollider::localShape() const {

@@ -35,10 +35,11 @@ struct RaycastHit {
 
 class PhysicsWorld : public EngineSystem {
  public:
+  SystemSlot slot() const override { return SystemSlot::Physics; }
   glm::vec3 gravity{0, -9.81f, 0};
 
   PhysicsWorld();
-  static PhysicsWorld* of(const World& world) { return world.system<PhysicsWorld>(); }
+  static PhysicsWorld* find(const World& world) { return world.system<PhysicsWorld>(); }
 
   // Layers 0..31; all pairs collide unless told otherwise. An object's layer outside that
   // range counts as layer 0.

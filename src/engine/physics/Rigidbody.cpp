@@ -45,17 +45,6 @@ void freeze(glm::vec3& v, int constraints, int firstFlag) {
 
 }  // namespace
 
-Rigidbody::Rigidbody(const Rigidbody& o)
-    : Behaviour<Rigidbody>(o),
-      mass(o.mass),
-      drag(o.drag),
-      angularDrag(o.angularDrag),
-      useGravity(o.useGravity),
-      isKinematic(o.isKinematic),
-      constraints(o.constraints),
-      velocity(o.velocity),
-      angularVelocity(o.angularVelocity) {}
-
 float Rigidbody::safeMass() const {
   return std::max(mass, kMinMass);
 }
@@ -87,12 +76,12 @@ void Rigidbody::addRelativeTorque(const glm::vec3& torque, ForceMode mode) {
 }
 
 void Rigidbody::onEnable() {
-  if (PhysicsWorld* physics = PhysicsWorld::of(world())) physics->add(*this);
+  if (PhysicsWorld* physics = PhysicsWorld::find(world())) physics->add(*this);
 }
 
 void Rigidbody::onDisable() {
   if (slot_ < 0) return;
-  if (PhysicsWorld* physics = PhysicsWorld::of(world())) physics->remove(*this);
+  if (PhysicsWorld* physics = PhysicsWorld::find(world())) physics->remove(*this);
 }
 
 void Rigidbody::integrate(const glm::vec3& gravity, float dt) {

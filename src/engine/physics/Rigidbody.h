@@ -33,8 +33,9 @@ enum : int {
 };
 }
 
-class Rigidbody : public Behaviour<Rigidbody> {
- public:
+// A body's template data, copied whole when its object is cloned (a copy flies on with the
+// original's velocity, as a clone does in the engines players know).
+struct RigidbodySettings {
   float mass = 1;
   float drag = 0;
   float angularDrag = 0.05f;
@@ -44,8 +45,14 @@ class Rigidbody : public Behaviour<Rigidbody> {
   glm::vec3 velocity{0};
   glm::vec3 angularVelocity{0};  // radians per second, world space
 
+  bool operator==(const RigidbodySettings&) const = default;
+};
+
+class Rigidbody : public Behaviour<Rigidbody>, public RigidbodySettings {
+ public:
   Rigidbody() = default;
-  Rigidbody(const Rigidbody& o);
+  // A copy starts with no forces waiting and outside the physics world's list.
+  Rigidbody(const Rigidbody& o) : Behaviour(o), RigidbodySettings(o) {}
 
   // Ignored while kinematic, as players' engines do.
   void addForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);

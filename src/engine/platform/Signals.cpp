@@ -28,8 +28,12 @@ Handlers::Handlers() {
   struct sigaction sa {};
   sa.sa_handler = onSignal;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;
-  for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &sa, &previous_[i]);
+  for (int i = 0; i < 3; ++i) {
+    // A stop must end a read blocked on a pipe; a request for the window must not, or a script
+    // waiting for its next line would read the interruption as its end.
+    sa.sa_flags = kSignals[i] == SIGUSR1 ? SA_RESTART : 0;
+    sigaction(kSignals[i], &sa, &previous_[i]);
+  }
 }
 
 Handlers::~Handlers() {

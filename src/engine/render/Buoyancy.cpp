@@ -11,7 +11,7 @@ namespace tw {
 
 void Buoyancy::update() {
   WaterSurface* surface = water.get();
-  if (!surface) surface = RenderScene::of(world()).waters.first();
+  if (!surface) surface = RenderScene::ensure(world()).waters.first();
   if (!surface) return;
   const float dt = world().time().deltaTime;
   if (dt <= 0) return;

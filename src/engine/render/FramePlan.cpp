@@ -31,7 +31,7 @@ bool live(const Component& c) {
 }  // namespace
 
 void FramePlan::build(World& world, glm::vec2 drawableSize, uint64_t frameStamp) {
-  RenderScene& scene = RenderScene::of(world);
+  RenderScene& scene = RenderScene::ensure(world);
   settings = scene.settings;
   time = world.time().time;
   sky = scene.skies.first();
@@ -74,7 +74,7 @@ void FramePlan::gatherCamera(World& world, glm::vec2 size) {
 }
 
 void FramePlan::gatherLights(World& world) {
-  const RenderScene& scene = RenderScene::of(world);
+  const RenderScene& scene = RenderScene::ensure(world);
   sunIntensity = -1;
   pointLightCount = 0;
   std::array<float, 4> score{};
@@ -115,7 +115,7 @@ void FramePlan::gatherLights(World& world) {
 }
 
 void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
-  RenderScene& scene = RenderScene::of(world);
+  RenderScene& scene = RenderScene::ensure(world);
   const Frustum frustum(projection * view);
   opaqueItems_.clear();
   transparentItems_.clear();

@@ -5,10 +5,10 @@
 namespace tw {
 
 void Light::onEnable() {
-  RenderScene::of(world()).lights.add(this, slot_);
+  RenderScene::ensure(world()).lights.add(this, slot_);
 }
 void Light::onDisable() {
-  RenderScene::of(world()).lights.remove(slot_);
+  RenderScene::ensure(world()).lights.remove(slot_);
 }
 
 }  // namespace tw

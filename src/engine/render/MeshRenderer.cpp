@@ -16,9 +16,6 @@ const Material& whiteMaterial() {
 
 // A copy of an object shares the material it was given, even a copy the original made for
 // itself; asking the copy for its own material then makes another.
-MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Behaviour(other), mesh(other.mesh), sharedMaterial_(other.sharedMaterial_) {}
-
 void MeshRenderer::setSharedMaterial(MaterialPtr material) {
   sharedMaterial_ = std::move(material);
   ownsMaterial_ = false;
@@ -50,10 +47,10 @@ bool MeshRenderer::isVisible() const {
 }
 
 void MeshRenderer::onEnable() {
-  RenderScene::of(world()).meshRenderers.add(this, slot_);
+  RenderScene::ensure(world()).meshRenderers.add(this, slot_);
 }
 void MeshRenderer::onDisable() {
-  RenderScene::of(world()).meshRenderers.remove(slot_);
+  RenderScene::ensure(world()).meshRenderers.remove(slot_);
 }
 
 }  // namespace tw

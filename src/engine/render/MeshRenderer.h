@@ -13,14 +13,26 @@
 
 namespace tw {
 
-class MeshRenderer final : public Behaviour<MeshRenderer> {
+// What a renderer draws: template data, copied whole when its object is cloned. A copy shares
+// the material as assigned (an own copy made by material() is shared too, not copied again).
+class MeshRendererSettings {
+ public:
+  MeshPtr mesh;
+
+ protected:
+  MeshRendererSettings() = default;
+  MeshRendererSettings(MeshPtr m, MaterialPtr material)
+      : mesh(std::move(m)), sharedMaterial_(std::move(material)) {}
+
+  MaterialPtr sharedMaterial_;
+};
+
+class MeshRenderer final : public Behaviour<MeshRenderer>, public MeshRendererSettings {
  public:
   MeshRenderer() = default;
   MeshRenderer(MeshPtr mesh, MaterialPtr material)
-      : mesh(std::move(mesh)), sharedMaterial_(std::move(material)) {}
-  MeshRenderer(const MeshRenderer& other);
-
-  MeshPtr mesh;
+      : MeshRendererSettings(std::move(mesh), std::move(material)) {}
+  MeshRenderer(const MeshRenderer& other) : Behaviour(other), MeshRendererSettings(other) {}
 
   // The material as assigned; shared with every renderer that was given it.
   const MaterialPtr& sharedMaterial() const { return sharedMaterial_; }
@@ -42,7 +54,6 @@ class MeshRenderer final : public Behaviour<MeshRenderer> {
  private:
   friend class FramePlan;
 
-  MaterialPtr sharedMaterial_;
   bool ownsMaterial_ = false;  // sharedMaterial_ is this renderer's own copy
   uint64_t visibleFrame_ = 0;  // RenderScene::renderedFrames when last seen
   LiveSlot slot_;

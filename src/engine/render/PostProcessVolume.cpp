@@ -5,10 +5,10 @@
 namespace tw {
 
 void PostProcessVolume::onEnable() {
-  RenderScene::of(world()).postVolumes.add(this, slot_);
+  RenderScene::ensure(world()).postVolumes.add(this, slot_);
 }
 void PostProcessVolume::onDisable() {
-  RenderScene::of(world()).postVolumes.remove(slot_);
+  RenderScene::ensure(world()).postVolumes.remove(slot_);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 
 namespace tw {
 
-RenderScene& RenderScene::of(World& world) {
+RenderScene& RenderScene::ensure(World& world) {
   if (RenderScene* s = find(world)) return *s;
   return world.addSystem(std::make_unique<RenderScene>());
 }

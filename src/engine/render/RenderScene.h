@@ -20,8 +20,9 @@ class PostProcessVolume;
 
 class RenderScene final : public EngineSystem {
  public:
+  SystemSlot slot() const override { return SystemSlot::Render; }
   // The world's render scene, added to the world on first use.
-  static RenderScene& of(World& world);
+  static RenderScene& ensure(World& world);
   static RenderScene* find(const World& world) { return world.system<RenderScene>(); }
 
   RenderSettings settings;

@@ -4,8 +4,8 @@
 
 namespace tw {
 
-RenderSettings& RenderSettings::of(World& world) {
-  return RenderScene::of(world).settings;
+RenderSettings& RenderSettings::ensure(World& world) {
+  return RenderScene::ensure(world).settings;
 }
 
 }  // namespace tw

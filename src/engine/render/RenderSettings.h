@@ -3,7 +3,7 @@
 // (the day-night cycle fades the fog, the bend script swings the world); the renderer reads
 // them. They belong to the scene: every scene load starts again from these defaults.
 //
-//   RenderSettings& rs = RenderSettings::of(world);
+//   RenderSettings& rs = RenderSettings::ensure(world);
 //   rs.fog = true; rs.fogColor = {0.6f, 0.7f, 0.8f, 1}; rs.fogDensity = 0.012f;
 //   rs.bend = {offset.x, offset.y};
 #include <glm/vec2.hpp>
@@ -32,7 +32,7 @@ struct RenderSettings {
   glm::vec2 screenSize{540, 960};
 
   // The settings of this world's scene (made on first use).
-  static RenderSettings& of(World& world);
+  static RenderSettings& ensure(World& world);
 };
 
 }  // namespace tw

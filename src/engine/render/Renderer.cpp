@@ -84,7 +84,7 @@ void Renderer::render(World& world, const UiDrawList* ui) {
   Impl& m = *impl_;
   const glm::ivec2 drawable = m.platform.drawableSize();
   const glm::ivec2 window = m.platform.windowSize();
-  RenderScene& scene = RenderScene::of(world);
+  RenderScene& scene = RenderScene::ensure(world);
   scene.settings.screenSize = glm::vec2(drawable);
   ++scene.renderedFrames;
   m.plan.build(world, glm::vec2(drawable), scene.renderedFrames);

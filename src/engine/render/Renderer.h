@@ -11,7 +11,7 @@
 // A frame: mesh batches (opaque), water, sky, transparent batches far to near, particles and
 // trails, then the high-detail post pass when a PostProcessVolume is live, then the UI list.
 // What the scene holds decides the look: Camera (tag "MainCamera"), MeshRenderer, Light, Sky,
-// WaterSurface, PostProcessVolume, RenderSettings::of(world) for fog, ambient and bend.
+// WaterSurface, PostProcessVolume, RenderSettings::ensure(world) for fog, ambient and bend.
 //
 // The renderer owns GPU objects: destroy it before the platform that holds the context.
 #include <memory>

@@ -91,7 +91,7 @@ void Sky::lateUpdate() {
   timeOfDay = wrapHours(timeOfDay);
   if (!driveLighting) return;
   const SkyPalette p = palette();
-  RenderScene& scene = RenderScene::of(world());
+  RenderScene& scene = RenderScene::ensure(world());
   scene.settings.ambientLight = p.ambient;
   for (Light* light : scene.lights.items()) {
     if (light->type != LightType::Directional) continue;
@@ -105,10 +105,10 @@ void Sky::lateUpdate() {
 }
 
 void Sky::onEnable() {
-  RenderScene::of(world()).skies.add(this, slot_);
+  RenderScene::ensure(world()).skies.add(this, slot_);
 }
 void Sky::onDisable() {
-  RenderScene::of(world()).skies.remove(slot_);
+  RenderScene::ensure(world()).skies.remove(slot_);
 }
 
 }  // namespace tw

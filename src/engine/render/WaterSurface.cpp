@@ -38,10 +38,10 @@ void WaterSurface::update() {
 }
 
 void WaterSurface::onEnable() {
-  RenderScene::of(world()).waters.add(this, slot_);
+  RenderScene::ensure(world()).waters.add(this, slot_);
 }
 void WaterSurface::onDisable() {
-  RenderScene::of(world()).waters.remove(slot_);
+  RenderScene::ensure(world()).waters.remove(slot_);
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/AssetsDir.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
 
@@ -66,7 +67,7 @@ std::vector<std::string> Fonts::candidates(bool bold) {
     else
       out.push_back(boldSibling(env));
   }
-  out.push_back((std::filesystem::path(TW_ASSETS_DIR) / "fonts" / file).string());
+  out.push_back((assetsDir() / "fonts" / file).string());
   for (const char* dir : kDirs) out.push_back(std::string(dir) + "/" + file);
   if (const char* home = std::getenv("HOME"); home && *home) {
     out.push_back(std::string(home) + "/.local/share/fonts/" + file);

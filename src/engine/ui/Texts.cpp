@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetsDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticRegistry.h"
 
@@ -143,9 +144,7 @@ bool Texts::loadFromString(std::string_view json, std::string_view origin) {
 }
 
 std::string Texts::defaultPath() {
-  if (const char* dir = std::getenv("TW_ASSETS"); dir && *dir)
-    return std::string(dir) + "/texts/texts.json";
-  return std::string(TW_ASSETS_DIR) + "/texts/texts.json";
+  return (assetsDir() / "texts" / "texts.json").string();
 }
 
 uint64_t Texts::revision() {

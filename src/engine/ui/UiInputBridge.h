@@ -11,8 +11,8 @@ namespace tw {
 
 struct UiInputBridge {
   static void connect(World& world) {
-    Input* input = Input::of(world);
-    UiSystem* ui = UiSystem::of(world);
+    Input* input = Input::find(world);
+    UiSystem* ui = UiSystem::find(world);
     if (!input || !ui) return;
     ui->setPointerSource([input] {
       return UiPointerSample{input->pointerDown(), input->pointerHeld(), input->pointerUp(),

@@ -41,7 +41,8 @@ struct UiPointerSample {
 
 class UiSystem : public EngineSystem {
  public:
-  static UiSystem* of(const World& world) { return world.system<UiSystem>(); }
+  SystemSlot slot() const override { return SystemSlot::Ui; }
+  static UiSystem* find(const World& world) { return world.system<UiSystem>(); }
 
   // Canvas units the pointer must move before a scroll view takes the drag.
   float dragThreshold = 20;

@@ -154,7 +154,7 @@ void Global::RemoveFromBack(GameObject& screen) {
 }
 
 void Global::update() {
-  const Input* input = Input::of(world());
+  const Input* input = Input::find(world());
   if (!input) return;
   if (input->backPressed())
     onBackKey();

@@ -157,7 +157,7 @@ void AutoPlayer::startSwipe(Move move) {
 }
 
 void AutoPlayer::continueSwipe() {
-  Input* in = Input::of(world());
+  Input* in = Input::find(world());
   if (!in) {
     swipeFrame_ = -1;
     return;

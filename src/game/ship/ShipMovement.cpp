@@ -163,7 +163,7 @@ void ShipMovement::runBoosts(float dt) {
 }
 
 glm::vec2 ShipMovement::readSwipe() {
-  const Input* in = Input::of(world());
+  const Input* in = Input::find(world());
   if (!in) return {0, 0};
   const bool free = !in->uiSelected();
   const glm::vec2 p = in->pointerPosition();

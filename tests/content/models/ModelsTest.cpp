@@ -9,9 +9,9 @@
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
 
-#include "content/models/MeshChecks.h"
 #include "content/models/PreviewImage.h"
 #include "engine/core/Log.h"
+#include "support/MeshChecks.h"
 
 namespace tw {
 namespace {

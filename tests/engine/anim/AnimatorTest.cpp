@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/anim/ComponentFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "support/ComponentFixture.h"
 
 namespace tw {
 namespace {

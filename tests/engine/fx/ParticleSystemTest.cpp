@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "engine/anim/ComponentFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "support/ComponentFixture.h"
 
 namespace tw {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/ComponentFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "support/ComponentFixture.h"
 
 namespace tw {
 namespace {

@@ -85,7 +85,7 @@ TEST_F(FramePlanTest, WhatIsOutOfViewIsCulledAndReportsInvisible) {
   for (size_t i = 0; i < rs.size(); ++i) EXPECT_EQ(rs[i]->isVisible(), cases[i].visible) << i;
 
   // After a frame: the answer is what the frame found, and a disabled renderer is not seen.
-  RenderScene::of(world).renderedFrames = 1;
+  RenderScene::ensure(world).renderedFrames = 1;
   plan.build(world, {540, 960}, 1);
   for (size_t i = 0; i < rs.size(); ++i) EXPECT_EQ(rs[i]->isVisible(), cases[i].visible) << i;
   EXPECT_EQ(plan.culled, 3);
@@ -122,11 +122,11 @@ TEST_F(FramePlanTest, NothingIsPlannedWithoutACameraAndSceneLoadsResetTheLook) {
   EXPECT_TRUE(plan.instances.empty());
 
   catalog.addScene("Next", [](World&) {});
-  RenderSettings::of(world).fog = true;
-  RenderSettings::of(world).bend = {40, 0};
+  RenderSettings::ensure(world).fog = true;
+  RenderSettings::ensure(world).bend = {40, 0};
   world.loadSceneNow("Next");
-  EXPECT_FALSE(RenderSettings::of(world).fog);
-  EXPECT_EQ(RenderSettings::of(world).bend, glm::vec2(0));
+  EXPECT_FALSE(RenderSettings::ensure(world).fog);
+  EXPECT_EQ(RenderSettings::ensure(world).bend, glm::vec2(0));
 }
 
 }  // namespace tw::test

@@ -53,7 +53,7 @@ class RendererTest : public RenderTest {
  protected:
   // Black background, no sun, full ambient: a white mesh renders pure white, nothing else does.
   void flatLit() {
-    RenderSettings::of(world).ambientLight = glm::vec3(1.25f);  // 0.8 of it reaches side faces
+    RenderSettings::ensure(world).ambientLight = glm::vec3(1.25f);  // 0.8 of it reaches side faces
     GameObject& sun = world.createObject("Sun");
     sun.addComponent<Light>().intensity = 0;
   }
@@ -91,7 +91,7 @@ TEST_F(RendererTest, FogReachesItsColourTowardTheHorizon) {
   addCamera({0, 2, 0}, {0, 2, 100}).backgroundColor = glm::vec4(0, 0, 0, 1);
   flatLit();
   addMesh(planeMesh(4000, {0.2f, 0.6f, 0.3f, 1}), material(glm::vec4(1)), {0, 0, 0});
-  RenderSettings& rs = RenderSettings::of(world);
+  RenderSettings& rs = RenderSettings::ensure(world);
   rs.fog = true;
   rs.fogColor = glm::vec4(fogColor, 1);
   rs.fogDensity = 0.02f;
@@ -140,7 +140,7 @@ TEST_F(RendererTest, TheWorldBendMovesFarThingsSidewaysAndCullingFollowsIt) {
   EXPECT_FALSE(cube.isVisible());
 
   // A bend of 60 at the bend distance (100) brings it back to the centre line.
-  RenderSettings::of(world).bend = {60, 0};
+  RenderSettings::ensure(world).bend = {60, 0};
   const Blob bent = brightBlob(renderFrame());
   ASSERT_GT(bent.count, 4);
   EXPECT_NEAR(bent.centre.x, kWidth / 2.0f, 3.0f);

@@ -73,7 +73,7 @@ TEST(SkyTest, LateUpdateWrapsTheHourAndDrivesTheSceneLight) {
   const SkyPalette night = Sky::paletteAt(0.02f);
   EXPECT_NEAR(glm::distance(-sun->transform().forward(), night.lightDirection), 0, 1e-3f);
   EXPECT_FLOAT_EQ(sun->intensity, night.lightIntensity);
-  EXPECT_EQ(RenderSettings::of(world).ambientLight, night.ambient);
+  EXPECT_EQ(RenderSettings::ensure(world).ambientLight, night.ambient);
 
   sky->driveLighting = false;
   sun->intensity = 0.5f;

@@ -6,8 +6,8 @@
 #include "game/hud/HudUI.h"
 #include "game/pickups/PowerupandCoins.h"
 #include "game/session/StoredKeys.h"
-#include "game/ship/RunFixture.h"
 #include "game/ship/ShipMovement.h"
+#include "support/RunFixture.h"
 
 namespace tw {
 namespace {

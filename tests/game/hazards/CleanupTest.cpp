@@ -8,8 +8,8 @@
 #include "game/hazards/DestroyOtherObs.h"
 #include "game/hazards/SeaObstacle.h"
 #include "game/hazards/obscollide.h"
-#include "game/ship/RunFixture.h"
 #include "game/ship/ShipMovement.h"
+#include "support/RunFixture.h"
 
 namespace tw {
 namespace {

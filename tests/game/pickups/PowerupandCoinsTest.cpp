@@ -3,8 +3,8 @@
 #include "game/hud/HudUI.h"
 #include "game/pickups/Magnet.h"
 #include "game/pickups/PowerupandCoins.h"
-#include "game/ship/RunFixture.h"
 #include "game/ship/ShipMovement.h"
+#include "support/RunFixture.h"
 
 namespace tw {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/ship/AutoPlayer.h"
-#include "game/ship/RunFixture.h"
 #include "game/ship/ShipMovement.h"
+#include "support/RunFixture.h"
 
 namespace tw {
 namespace {

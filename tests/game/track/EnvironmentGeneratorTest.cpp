@@ -4,10 +4,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
 #include "game/audio/SoundController.h"
-#include "game/ship/RunFixture.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/EnvironmentPatch.h"
 #include "game/track/SpawnController.h"
+#include "support/RunFixture.h"
 
 namespace tw {
 namespace {

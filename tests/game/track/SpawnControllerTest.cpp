@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/hud/HudUI.h"
-#include "game/ship/RunFixture.h"
 #include "game/track/SpawnController.h"
+#include "support/RunFixture.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/anim/Controllers.h"
+#include "content/anim/Controllers.h"
 
 #include <gtest/gtest.h>
 

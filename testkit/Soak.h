@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "testkit/StateHash.h"
 
 namespace tw {
 
@@ -25,10 +26,6 @@ struct MemoryFigures {
   size_t peakResidentBytes = 0;
 };
 MemoryFigures memoryNow();
-
-// A hash of everything the simulation decides: the dump (less its log lines) and every
-// object's name, active flag and transform, in creation order.
-uint64_t stateHash(Game& game);
 
 // Options for an unattended headless game on its own data folder, with the device clock
 // pinned so that no run depends on the day it is played.

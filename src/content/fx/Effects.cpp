@@ -1,4 +1,4 @@
-#include "engine/fx/Effects.h"
+#include "content/fx/Effects.h"
 
 namespace tw::fx {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <numbers>
 
-#include "content/models/MeshChecks.h"
+#include "support/MeshChecks.h"
 
 namespace tw {
 namespace {

@@ -1,6 +1,4 @@
-#include "app/Monkey.h"
-
-#include <sqlite3.h>
+#include "testkit/Monkey.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +9,6 @@
 #include <set>
 
 #include "app/Game.h"
-#include "app/Soak.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -23,6 +20,7 @@
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
+#include "testkit/Soak.h"
 
 namespace tw {
 namespace {
@@ -82,48 +80,24 @@ Observation observe(Game& game) {
   return o;
 }
 
-// The stored "coins" as the file holds it: a reader of its own, as another process would be.
+// The stored "coins" as the file holds it: read through a store of its own on the same file,
+// as the next launch would read it, so a save that never reached the disk shows.
 class StoredCoinsReader {
  public:
   explicit StoredCoinsReader(const std::filesystem::path& file) : file_(file) {}
-  ~StoredCoinsReader() { close(); }
-  StoredCoinsReader(const StoredCoinsReader&) = delete;
-  StoredCoinsReader& operator=(const StoredCoinsReader&) = delete;
 
   // The stored value; the catalogue's default while the key is absent; nothing when the file
   // cannot be read.
-  std::optional<int> read() {
+  std::optional<int> read() const {
     if (file_.empty()) return std::nullopt;
-    if (!db_ && sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-      close();
-      return std::nullopt;
-    }
-    if (!stmt_ && sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = 'coins'", -1, &stmt_,
-                                     nullptr) != SQLITE_OK) {
-      close();
-      return std::nullopt;
-    }
-    std::optional<int> out = StoredKeys::find(keys::coins)->intDefault;
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) {
-      out = sqlite3_column_type(stmt_, 0) == SQLITE_INTEGER ? sqlite3_column_int(stmt_, 0) : *out;
-    } else if (rc != SQLITE_DONE) {
-      out.reset();
-    }
-    sqlite3_reset(stmt_);
-    return out;
+    const PrefStore onDisk = PrefStore::open(file_);
+    // A file it cannot reach gives a store in memory only, which knows nothing of the file.
+    if (onDisk.path().empty()) return std::nullopt;
+    return StoredKeys::getInt(onDisk, keys::coins);
   }
 
  private:
-  void close() {
-    sqlite3_finalize(stmt_);
-    stmt_ = nullptr;
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
   std::filesystem::path file_;
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* stmt_ = nullptr;
 };
 
 class Monkey {
@@ -298,7 +272,7 @@ class Monkey {
   }
 
   bool press() {
-    UiSystem* ui = UiSystem::of(game_->world());
+    UiSystem* ui = UiSystem::find(game_->world());
     if (!ui) return false;
     const std::vector<std::string> buttons = ui->clickableButtons(game_->world());
     if (buttons.empty()) return false;

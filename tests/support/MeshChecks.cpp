@@ -1,4 +1,4 @@
-#include "content/models/MeshChecks.h"
+#include "support/MeshChecks.h"
 
 #include <glm/geometric.hpp>
 

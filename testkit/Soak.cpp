@@ -1,4 +1,4 @@
-#include "app/Soak.h"
+#include "testkit/Soak.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/session/LevelCatalogue.h"
+#include "testkit/StateHash.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TW_HEAP_FROM_ASAN 1
@@ -47,22 +48,6 @@ size_t statusKilobytes(const char* field) {
       return static_cast<size_t>(std::strtoull(line.c_str() + len + 1, nullptr, 10)) * 1024;
   return 0;
 }
-
-struct Fnv {
-  uint64_t h = 1469598103934665603ull;
-  void bytes(const void* p, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  }
-  template <class T>
-  void value(const T& v) {
-    bytes(&v, sizeof v);
-  }
-  void text(std::string_view s) {
-    value(s.size());
-    bytes(s.data(), s.size());
-  }
-};
 
 // The run is live when the dump says so and time runs at full speed (not paused, not
 // crawling under the start panel).
@@ -102,23 +87,6 @@ MemoryFigures memoryNow() {
   m.residentBytes = statusKilobytes("VmRSS");
   m.peakResidentBytes = statusKilobytes("VmHWM");
   return m;
-}
-
-uint64_t stateHash(Game& game) {
-  json d = dumpState(game);
-  d.erase("log");
-  Fnv f;
-  f.text(dumpText(d));
-  for (const auto& o : game.world().objects()) {
-    if (o->isDestroying()) continue;
-    f.text(o->name());
-    f.value(o->activeSelf());
-    const Transform& t = o->transform();
-    f.value(t.localPosition());
-    f.value(t.localRotation());
-    f.value(t.localScale());
-  }
-  return f.h;
 }
 
 GameOptions headlessOptions(const std::filesystem::path& dataDir, uint64_t seed, float dt) {
