@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ship/AutoPlayer.h"
 
@@ -111,6 +112,8 @@ ScriptDriver::Outcome ScriptDriver::execute(std::string_view raw) {
     commandTap(arg);
   } else if (cmd == "press") {
     commandPress(arg);
+  } else if (cmd == "slider") {
+    commandSlider(arg);
   } else if (cmd == "key") {
     if (arg != "back") throw ScriptError{"unknown key '" + std::string(arg) + "' (only: back)"};
     InputEvent e;
@@ -200,6 +203,25 @@ void ScriptDriver::commandPress(std::string_view name) {
   UiSystem* ui = UiSystem::of(game_.world());
   if (!ui || !ui->clickButton(game_.world(), name))
     throw ScriptError{"no visible, interactable button named '" + std::string(name) + "'"};
+  step();
+}
+
+void ScriptDriver::commandSlider(std::string_view args) {
+  // The value is the last word; the name is all before it.
+  const size_t cut = args.find_last_of(' ');
+  float v = 0;
+  if (cut == std::string_view::npos || !parseNumber(trim(args.substr(cut + 1)), v))
+    throw ScriptError{"slider needs NAME VALUE"};
+  const std::string name(trim(args.substr(0, cut)));
+  GameObject* o = game_.world().find(name);
+  Slider* s = o ? o->getComponent<Slider>() : nullptr;
+  if (!s || !s->isActiveAndEnabled() || !s->isInteractable())
+    throw ScriptError{"no visible, interactable slider named '" + name + "'"};
+  if (!(v >= s->minValue && v <= s->maxValue))
+    throw ScriptError{"slider '" + name + "' takes " + std::to_string(s->minValue) + " to " +
+                      std::to_string(s->maxValue)};
+  // As a drag would: the value moves and its handlers run.
+  s->setValue(v);
   step();
 }
 

@@ -34,6 +34,7 @@ class ScriptDriver {
   void commandSwipe(std::string_view dir);
   void commandTap(std::string_view name);
   void commandPress(std::string_view name);
+  void commandSlider(std::string_view args);
   void commandPrefs(std::string_view args);
 
   Game& game_;

@@ -42,7 +42,7 @@ const std::vector<std::vector<ItemSheet>>& sheet() {
   return s;
 }
 
-constexpr glm::vec2 kCardSize{1000, 1700};
+constexpr glm::vec2 kCardSize{1000, 1620};
 constexpr float kHeaderY = 560;
 constexpr glm::vec2 kHeaderSize{230, 110};
 constexpr float kRowY = 400;
@@ -59,6 +59,7 @@ void buildHeaders(World& world, StoreUI& store, Transform& card) {
     b.transform().find("Text")->gameObject().getComponent<Text>()->fontSize = sizes::small;
     const float x = (static_cast<float>(h) - 1.5f) * (kHeaderSize.x + 10);
     place(b.gameObject(), anchors::centre, {x, kHeaderY}, kHeaderSize);
+    store.headerButtons.emplace_back(b.getComponent<Image>());
     const Ref<StoreUI> self(&store);
     b.addClickHandler([self, h](Button&) {
       if (StoreUI* s = self.get()) s->OnHeaderButtonPressed(h);
@@ -155,7 +156,7 @@ void buildUpgrade(World& world, StoreUI& store, Transform& panel) {
   }
 
   Button& buy = button(world, "StoreBuy", panel, "store.buy", colors::primary);
-  place(buy.gameObject(), anchors::centre, {0, -400}, {440, 140});
+  place(buy.gameObject(), anchors::centre, {0, -390}, {440, 140});
   onClick(buy, self, &StoreUI::OnBuyPressed);
   store.costButton = &buy.gameObject();
   store.buyText = buy.transform().find("Text")->gameObject().getComponent<Text>();
@@ -170,6 +171,8 @@ void buildUpgrade(World& world, StoreUI& store, Transform& panel) {
 GameObject& buildStore(World& world) {
   GameObject& root = screenRoot(world, "Store");
   auto& store = root.addComponent<StoreUI>();
+  store.selectedTint = colors::gold;
+  store.unselectedTint = colors::secondary;
   const Ref<StoreUI> self(&store);
   blocker(world, root.transform());
   Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, kCardSize);

@@ -161,6 +161,7 @@ void StoreUI::OnFooterButton(int index, bool resetMinus) {
     if (Text* c = costValue.get()) c->setText(std::to_string(price));
   }
   showTitle(l);
+  showSelection();
   if (selectedHeaderItem == Weapons) {
     if (PrefStore* s = Global::store()) {
       s->setInt(keys::currentWeapon, index);
@@ -176,6 +177,20 @@ void StoreUI::OnFooterButton(int index, bool resetMinus) {
       }
     }
   }
+}
+
+// The open tab and the open item stand out from their rows.
+void StoreUI::showSelection() {
+  for (size_t h = 0; h < headerButtons.size(); ++h)
+    if (Image* img = headerButtons[h].get())
+      img->color = static_cast<int>(h) == selectedHeaderItem ? selectedTint : unselectedTint;
+  GameObject* row = selectedHeaderItem < static_cast<int>(footers.size())
+                        ? footers[static_cast<size_t>(selectedHeaderItem)].get()
+                        : nullptr;
+  if (!row) return;
+  for (size_t i = 0; i < row->transform().childCount(); ++i)
+    if (Image* img = row->transform().child(i)->gameObject().getComponent<Image>())
+      img->color = static_cast<int>(i) == selectedFooterItem ? selectedTint : unselectedTint;
 }
 
 void StoreUI::showTitle(int l) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "engine/render/Texture.h"
 #include "game/menus/ScreenUI.h"
 
@@ -37,21 +39,24 @@ class StoreUI : public ScreenUI<StoreUI> {
 
   int selectedHeaderItem = 0;  // template: the header shown first
   int selectedFooterItem = 0;
-  std::vector<Ref<GameObject>> footers;  // template: one item row per header
-  Ref<Image> frameicon;                  // template
-  Ref<Button> upgradePlusButton;         // template
-  Ref<Button> upgradeMinusButton;        // template
-  std::vector<Ref<Image>> filledBars;    // template: their number is every item's top level
-  Ref<GameObject> upgradeGroup;          // template
-  Ref<Text> count;                       // template: not shown by the store
-  Ref<GameObject> costIcon;              // template
-  Ref<Text> costValue;                   // template
-  Ref<Text> buyText;                     // template
-  Ref<GameObject> costButton;            // template
-  Ref<Text> availableCoins;              // template
-  Ref<Text> title;                       // template: what the current level gives
-  Ref<Text> itemName;                    // template: the selected item's name
-  std::vector<HeaderItem> itemtypes;     // template: the catalogue, in header and item order
+  std::vector<Ref<GameObject>> footers;   // template: one item row per header
+  Ref<Image> frameicon;                   // template
+  Ref<Button> upgradePlusButton;          // template
+  Ref<Button> upgradeMinusButton;         // template
+  std::vector<Ref<Image>> filledBars;     // template: their number is every item's top level
+  Ref<GameObject> upgradeGroup;           // template
+  Ref<Text> count;                        // template: not shown by the store
+  Ref<GameObject> costIcon;               // template
+  Ref<Text> costValue;                    // template
+  Ref<Text> buyText;                      // template
+  Ref<GameObject> costButton;             // template
+  Ref<Text> availableCoins;               // template
+  Ref<Text> title;                        // template: what the current level gives
+  Ref<Text> itemName;                     // template: the selected item's name
+  std::vector<HeaderItem> itemtypes;      // template: the catalogue, in header and item order
+  std::vector<Ref<Image>> headerButtons;  // template: the tabs, tinted to show the open one
+  glm::vec4 selectedTint{1, 1, 1, 1};     // template
+  glm::vec4 unselectedTint{1, 1, 1, 1};   // template
   int _coins = 0;
   int _upgradeCount = 0;
   // Run after the store is closed with the back key (the HUD resumes the run through it).
@@ -93,6 +98,7 @@ class StoreUI : public ScreenUI<StoreUI> {
   bool buyStep(int price, int newValue);
   void copyToHud(int item, int value) const;
   void showTitle(int l);
+  void showSelection();
   void writeBalance();
   void notEnoughCoins();
 
