@@ -216,7 +216,8 @@ void buildNotification(World& world, MainMenuUI& menu, Transform& root,
   Image& dim = blocker(world, root);
   dim.gameObject().setName("NotificationPanel");
   Image& panel = card(world, "Card", dim.transform(), anchors::centre, {0, 0}, {820, 460});
-  Text& text = label(world, "Text", panel.transform(), "menu.purchaseSuccessful", sizes::heading);
+  Text& text =
+      label(world, "Message", panel.transform(), "menu.purchaseSuccessful", sizes::heading);
   text.wrap = true;
   place(text.gameObject(), anchors::centre, {0, 70}, {720, 200});
   Button& ok = button(world, "NotificationOk", panel.transform(), "popup.ok", colors::secondary);
