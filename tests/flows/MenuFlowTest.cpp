@@ -60,6 +60,17 @@ TEST_F(MenuFlowTest, TheMagnetBoughtInTheStoreLastsItsUpgradedTimeInTheNextRun) 
   EXPECT_FALSE(p->magnet1);
 }
 
+TEST_F(MenuFlowTest, TheHullAndTheArrowsBoughtInTheStoreAreWhatTheNextRunSailsWith) {
+  json s = run("press Buy\npress StoreHeader2\npress StoreBuy");
+  EXPECT_EQ(s["prefs"]["store_2_0"], 1);
+  s = run("press StoreHeader0\npress StoreBuy\npress OK\npress StoreBack");
+  EXPECT_EQ(s["prefs"]["store_0_0"], 2) << "1500 coins left: 500 and 1000, then too few";
+  EXPECT_EQ(s["coins"], 0);
+  s = sail();
+  EXPECT_EQ(s["health"], 200) << "hull level 1";
+  EXPECT_EQ(s["hud"]["currentDamage"], 30) << "arrows level 2";
+}
+
 TEST_F(MenuFlowTest, TheStoreOverARunStopsItAndClosesBackOntoIt) {
   sail();
   json s = run("press Buy");

@@ -416,7 +416,7 @@ GameObject& buildInfo(World& world) {
   Text& body = label(world, "Body", panel.transform(), "info.body", sizes::body - 6);
   body.wrap = true;
   body.bestFit = true;
-  place(body.gameObject(), anchors::centre, {0, 40}, {820, 900});
+  place(body.gameObject(), anchors::centre, {0, 90}, {820, 900});
   return root;
 }
 }  // namespace

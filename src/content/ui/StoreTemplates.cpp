@@ -42,10 +42,10 @@ const std::vector<std::vector<ItemSheet>>& sheet() {
   return s;
 }
 
-constexpr glm::vec2 kCardSize{1000, 1620};
-constexpr float kHeaderY = 560;
+constexpr glm::vec2 kCardSize{1000, 1500};
+constexpr float kHeaderY = 520;
 constexpr glm::vec2 kHeaderSize{230, 110};
-constexpr float kRowY = 400;
+constexpr float kRowY = 370;
 constexpr float kItemDiameter = 150;
 constexpr float kItemStep = 180;
 constexpr glm::vec2 kFrameAt{0, 130};
@@ -107,12 +107,12 @@ void buildRows(World& world, StoreUI& store, Transform& card) {
 
 void buildUpgrade(World& world, StoreUI& store, Transform& panel) {
   const Ref<StoreUI> self(&store);
-  Image& frame = card(world, "Frame", panel, anchors::centre, kFrameAt, {300, 300}, colors::foam);
-  Image& picture = icon(world, "FrameIcon", frame.transform(), "Arrow", {220, 220});
-  place(picture.gameObject(), anchors::centre, {0, 0}, {220, 220});
+  Image& frame = card(world, "Frame", panel, anchors::centre, kFrameAt, {250, 250}, colors::foam);
+  Image& picture = icon(world, "FrameIcon", frame.transform(), "Arrow", {180, 180});
+  place(picture.gameObject(), anchors::centre, {0, 0}, {180, 180});
   store.frameicon = &picture;
   Text& name = value(world, "ItemName", panel, sizes::heading);
-  place(name.gameObject(), anchors::centre, {0, -60}, {900, 90});
+  place(name.gameObject(), anchors::centre, {0, -50}, {900, 90});
   store.itemName = &name;
   Text& title = value(world, "ItemTitle", panel, sizes::body, colors::lagoon);
   place(title.gameObject(), anchors::centre, {0, -140}, {900, 70});
@@ -171,16 +171,16 @@ void buildUpgrade(World& world, StoreUI& store, Transform& panel) {
 GameObject& buildStore(World& world) {
   GameObject& root = screenRoot(world, "Store");
   auto& store = root.addComponent<StoreUI>();
-  store.selectedTint = colors::gold;
+  store.selectedTint = colors::primary;
   store.unselectedTint = colors::secondary;
   const Ref<StoreUI> self(&store);
   blocker(world, root.transform());
   Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, kCardSize);
   Transform& c = panel.transform();
   Text& heading = label(world, "Title", c, "store.title", sizes::title);
-  place(heading.gameObject(), anchors::top, {-120, -90}, {600, 120});
+  place(heading.gameObject(), anchors::top, {-120, -80}, {600, 110});
   Text& balance =
-      coinBalance(world, "Balance", c, anchors::topRight, {-190, -90}, {300, 100}, sizes::heading);
+      coinBalance(world, "Balance", c, anchors::topRight, {-190, -80}, {300, 100}, sizes::heading);
   balance.gameObject().setName("AvailableCoins");
   store.availableCoins = &balance;
   buildHeaders(world, store, c);
