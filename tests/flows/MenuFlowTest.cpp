@@ -41,7 +41,13 @@ class MenuFlowTest : public LoopFlow {
 };
 
 TEST_F(MenuFlowTest, TheMagnetBoughtInTheStoreLastsItsUpgradedTimeInTheNextRun) {
-  json s = run("press Buy\npress StoreHeader1\npress StoreItem1_0");
+  json s = run("");
+  EXPECT_EQ(s["disabled"], json::array({"Trivia", "LeaderBoard", "NativeShare", "WatchAd",
+                                        "PetArena", "DailyReward"}));
+  EXPECT_EQ(s["carousel"], json({{"page", 0}, {"pages", 10}}));
+  EXPECT_EQ(s["store"], nullptr);
+  s = run("press Buy\npress StoreHeader1\npress StoreItem1_0");
+  EXPECT_TRUE(has(s["disabled"], "UpgradeMinus")) << "nothing to undo yet";
   EXPECT_EQ(s["store"], json({{"header", 1}, {"item", 0}, {"level", 0}, {"undo", 0}}));
   s = run("press StoreBuy");
   EXPECT_EQ(s["prefs"]["store_1_0"], 1);
