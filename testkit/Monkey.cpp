@@ -31,6 +31,9 @@ struct ScreenRule {
   bool mayFall = false;
   bool runCredit = false;  // may pay out what the run collected
   int riseCeiling = 0;     // largest reward of its own in one change; kUnlimited: any
+  // Its rises are its own (a store's undo gives back what its purchase took), never the run's
+  // coins being credited: while it is on show, the run's uncredited coins stay owed.
+  bool ownMoney = false;
 };
 
 // Where money moves, by screen class. The ceilings are the largest fixed rewards those
@@ -43,9 +46,10 @@ const std::map<std::string, ScreenRule, std::less<>>& screenRules() {
       {"PauseUI", {false, true, 0}},            //
       {"GameOverUI", {false, true, 25}},        // the run's coins; sharing the score
       {"ReviveUI", {true, false, kUnlimited}},  // paid revive; trivia, wheel, video rewards
-      {"StoreUI", {true, false, kUnlimited}},   // purchases and their undo
-      {"MainMenuUI", {true, false, 100}},       // ships; the daily reward and videos
-      {"BibleTrivialUI", {false, false, 50}},   // a quiz won from the menu
+      // Purchases and their undo.
+      {"StoreUI", {true, false, kUnlimited, true}},
+      {"MainMenuUI", {true, false, 100}},      // ships; the daily reward and videos
+      {"BibleTrivialUI", {false, false, 50}},  // a quiz won from the menu
   };
   return rules;
 }
@@ -384,7 +388,7 @@ class Monkey {
 
   void judgeChange(int before, int after, const Observation& now) {
     bool mayFall = moneyScenes().count(now.scene) || moneyScenes().count(last_.scene);
-    bool runCredit = false, unlimited = mayFall;
+    bool runCredit = false, unlimited = mayFall, ownMoney = false;
     int64_t ceiling = 0;
     std::set<std::string> seen(last_.screens.begin(), last_.screens.end());
     seen.insert(now.screens.begin(), now.screens.end());
@@ -393,6 +397,7 @@ class Monkey {
       if (it == screenRules().end()) continue;
       mayFall |= it->second.mayFall;
       runCredit |= it->second.runCredit;
+      ownMoney |= it->second.ownMoney;
       if (it->second.riseCeiling == kUnlimited)
         unlimited = true;
       else
@@ -412,7 +417,7 @@ class Monkey {
     if (!unlimited && rise > fromRun + ceiling)
       violation("coins credited beyond what the run collected (" + std::to_string(fromRun) +
                 " uncredited) and the screens' rewards: " + step);
-    if (runCredit) uncredited_ -= std::min<int64_t>(rise, fromRun);
+    if (runCredit && !ownMoney) uncredited_ -= std::min<int64_t>(rise, fromRun);
   }
 
   const MonkeyOptions& o_;

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Signals.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ship/AutoPlayer.h"
 
@@ -189,6 +190,19 @@ std::string parseCommand(std::string_view cmd, std::string_view arg, int frameLi
     out.kind = Kind::Pointer;
     return {};
   }
+  if (cmd == "slider") {
+    // The value is the last word; the name (which may hold spaces) is all before it.
+    const size_t cut = arg.find_last_of(' ');
+    if (cut == std::string_view::npos || !parseNumber(arg.substr(cut + 1), out.sliderValue))
+      return "slider needs NAME VALUE";
+    const std::string_view name = trim(arg.substr(0, cut));
+    if (name.size() > kMaxName)
+      return "slider: no name is longer than " + std::to_string(kMaxName) + " bytes, got " +
+             quotedWord(name);
+    out.kind = Kind::Slider;
+    out.name = name;
+    return {};
+  }
   if (cmd == "prefs") return parsePrefs(arg, out);
   if (cmd == "autoplay") {
     if (arg != "on" && arg != "off") return "autoplay needs on or off";
@@ -304,6 +318,9 @@ ScriptDriver::Outcome ScriptDriver::execute(const ScriptCommand& c) {
     case Kind::Press:
       commandPress(c.name);
       break;
+    case Kind::Slider:
+      commandSlider(c);
+      break;
     case Kind::Back: {
       InputEvent e;
       e.type = InputEvent::Type::Back;
@@ -366,6 +383,20 @@ void ScriptDriver::commandPress(const std::string& name) {
   UiSystem* ui = UiSystem::find(game_.world());
   if (!ui || !ui->clickButton(game_.world(), name))
     throw ScriptError{"no visible, interactable button named " + quotedWord(name)};
+  step();
+}
+
+void ScriptDriver::commandSlider(const ScriptCommand& c) {
+  GameObject* o = game_.world().find(c.name);
+  Slider* s = o ? o->getComponent<Slider>() : nullptr;
+  if (!s || !s->isActiveAndEnabled() || !s->isInteractable())
+    throw ScriptError{"no visible, interactable slider named " + quotedWord(c.name)};
+  const float v = c.sliderValue;
+  if (!(v >= s->minValue && v <= s->maxValue))
+    throw ScriptError{"slider " + quotedWord(c.name) + " takes " + std::to_string(s->minValue) +
+                      " to " + std::to_string(s->maxValue)};
+  // As a drag would: the value moves and its handlers run.
+  s->setValue(v);
   step();
 }
 

@@ -46,6 +46,7 @@ struct ScriptCommand {
     Swipe,
     Tap,
     Press,
+    Slider,
     Back,
     Pointer,
     PrefsSet,
@@ -57,6 +58,7 @@ struct ScriptCommand {
   PrefValue value;   // prefs set
   int frames = 0;
   double seconds = 0;
+  float sliderValue = 0;
   InputEvent::Type pointer = InputEvent::Type::PointerDown;
   glm::vec2 vector{0.0f};  // the pointer's position, a swipe's direction
   bool on = false;         // autoplay
@@ -99,6 +101,7 @@ class ScriptDriver {
   void commandSwipe(glm::vec2 direction);
   void commandTap(const std::string& name);
   void commandPress(const std::string& name);
+  void commandSlider(const ScriptCommand& c);
   void commandPrefs(const ScriptCommand& c);
 
   Game& game_;

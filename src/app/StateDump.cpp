@@ -7,13 +7,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTree.h"
 #include "game/audio/SoundController.h"
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
 #include "game/menus/ScreenUI.h"
+#include "game/menus/ScrollSnapRect.h"
 #include "game/session/Global.h"
 #include "game/ship/ShipMovement.h"
+#include "game/store/StoreUI.h"
 #include "game/track/EnvironmentGenerator.h"
 
 namespace tw {
@@ -91,6 +97,62 @@ json audioJson(const SoundController& c) {
   return {{"sources", std::move(sources)}, {"music", std::move(music)}};
 }
 
+// The control a finger at that point would press: the nearest one above what it hits.
+const Selectable* controlAt(const World& world, const UiSystem& ui, glm::vec2 screenPoint) {
+  GameObject* hit = ui.raycast(world, screenPoint);
+  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+    for (const Selectable* s : t->gameObject().getComponents<Selectable>())
+      if (s->isActiveAndEnabled()) return s;
+  return nullptr;
+}
+
+// Buttons on show that a press would not work: visible, not covered at their centre, but not
+// interactable (a service that is not in the game yet, a step that cannot be taken now).
+json disabledButtons(const World& world, const UiSystem& ui) {
+  json out = json::array();
+  UiTree::walk(world, ui.screenSize(), [&](const UiNode& node) {
+    if (!(node.alpha > 0)) return;
+    for (const Button* b : node.object->getComponents<Button>()) {
+      if (!b->isActiveAndEnabled() || (node.interactable && b->isInteractable())) continue;
+      const UiRect r = node.visibleBounds();
+      if (r.empty()) continue;
+      if (controlAt(world, ui, Canvas::flipY(r.center(), ui.screenSize())) != b) continue;
+      out.push_back(b->name());
+    }
+  });
+  return out;
+}
+
+// The sliders a player can drag, with their values.
+json slidersJson(const World& world, const UiSystem& ui) {
+  json out = json::array();
+  UiTree::walk(world, ui.screenSize(), [&](const UiNode& node) {
+    if (!(node.alpha > 0) || !node.interactable || node.visibleBounds().empty()) return;
+    for (const Slider* s : node.object->getComponents<Slider>())
+      if (s->isActiveAndEnabled() && s->isInteractable())
+        out.push_back({{"name", s->name()}, {"value", s->value()}});
+  });
+  return out;
+}
+
+json carouselJson(const World& world) {
+  for (const auto& o : world.objects()) {
+    if (!o->activeInHierarchy() || o->isDestroying()) continue;
+    if (const ScrollSnapRect* c = o->getComponent<ScrollSnapRect>())
+      return {{"page", c->_currentPage()}, {"pages", c->pageCount()}};
+  }
+  return nullptr;
+}
+
+json storeJson() {
+  const StoreUI* s = StoreUI::live();
+  if (!s) return nullptr;
+  return {{"header", s->selectedHeaderItem},
+          {"item", s->selectedFooterItem},
+          {"level", s->level()},
+          {"undo", s->_upgradeCount}};
+}
+
 }  // namespace
 
 json dumpState(Game& game) {
@@ -122,14 +184,20 @@ json dumpState(Game& game) {
   j["screens"] = std::move(screens);
   if (const UiSystem* ui = UiSystem::find(world)) {
     j["buttons"] = ui->clickableButtons(world);
+    j["disabled"] = disabledButtons(world, *ui);
+    j["sliders"] = slidersJson(world, *ui);
     json texts = json::array();
     for (const auto& t : ui->visibleTexts(world))
       texts.push_back({{"name", t.name}, {"text", t.text}});
     j["texts"] = std::move(texts);
   } else {
     j["buttons"] = nullptr;
+    j["disabled"] = nullptr;
+    j["sliders"] = nullptr;
     j["texts"] = nullptr;
   }
+  j["carousel"] = carouselJson(world);
+  j["store"] = storeJson();
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
   j["log"] = log::takeCaptured();

@@ -36,8 +36,10 @@ class LoopTest : public LoopFlow {
 TEST_F(LoopTest, TheMenuSailsIntoTheNextLevelWhichCrawlsUntilTheStartPanelIsTapped) {
   json s = run("");
   EXPECT_EQ(s["scene"], "Menu");
-  EXPECT_EQ(s["screens"], json::array({"StartMenuUI"}));
-  EXPECT_EQ(s["buttons"], json::array({"NovicePlay", "NovicePlay (1)", "ExpertPlay", "Bonus"}));
+  EXPECT_EQ(s["screens"], json::array({"MainMenuUI"}));
+  EXPECT_EQ(s["buttons"],
+            json::array({"Buy", "Settings", "Info", "Feedback", "PrevShip", "NextShip",
+                         "NovicePlay", "NovicePlay (1)", "ExpertPlay", "Bonus"}));
 
   s = run(std::string("press NovicePlay\n") + kFade);
   EXPECT_EQ(s["scene"], "Main GamePlaySeaWhale - Copy") << "a fresh install starts at level 1";
@@ -85,7 +87,7 @@ TEST_F(LoopTest, WreckReviveWithCoinsWreckAgainGameOverRetryAndHome) {
   EXPECT_EQ(s["prefs"]["coins"], total) << "credited before any button";
   EXPECT_EQ(s["prefs"]["BestScoreNovice"], score);
   EXPECT_EQ(s["prefs"]["showad"], 1);
-  EXPECT_EQ(s["buttons"], json::array({"Retry", "Home"}));
+  EXPECT_EQ(s["buttons"], json::array({"Retry", "Home", "Buy"}));
 
   s = run(std::string("press Retry\n") + kFade);
   EXPECT_EQ(s["scene"], "Main GamePlayRiverCrocodile");
@@ -98,7 +100,7 @@ TEST_F(LoopTest, WreckReviveWithCoinsWreckAgainGameOverRetryAndHome) {
   EXPECT_EQ(s["prefs"]["showad"], 0);
   s = run(std::string("press Home\n") + kFade);
   EXPECT_EQ(s["scene"], "Menu");
-  EXPECT_EQ(s["screens"], json::array({"StartMenuUI"}));
+  EXPECT_EQ(s["screens"], json::array({"MainMenuUI"}));
   EXPECT_EQ(s["prefs"]["reviveCoinMultiplayer"], 1) << "the menu puts the price back";
 }
 

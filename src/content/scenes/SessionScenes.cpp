@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/ui/Canvas.h"
@@ -16,8 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/menus/MainMenuUI.h"
 #include "game/menus/MainVideo.h"
-#include "game/menus/StartMenuUI.h"
 #include "game/session/Global.h"
 #include "game/session/SceneComponents.h"
 
@@ -76,7 +77,7 @@ constexpr glm::vec3 kMenuBoat{0, 0, 9};
 constexpr glm::vec3 kMenuBoatTurn{0, 215, 0};
 constexpr glm::vec3 kSunAngles{35, 40, 0};
 
-void buildHarbour(World& world) {
+GameObject& buildHarbour(World& world) {
   GameObject& sun = world.createObject("Sun");
   sun.transform().setEulerAngles(kSunAngles);
   sun.addComponent<Light>();
@@ -87,9 +88,10 @@ void buildHarbour(World& world) {
   boat.transform().setEulerAngles(kMenuBoatTurn);
   addModel(boat, models::boatName(chosenBoat()));
   addModel(world.createObject("Noah", &boat.transform()), "Noah");
+  return boat;
 }
 
-// The menu until the full main menu is in: the balance and the four play buttons.
+// The main menu over the harbour; the boat at anchor is the one the carousel shows.
 void buildMenu(World& world) {
   GameObject& cam = world.createObject("Main Camera");
   cam.setTag("MainCamera");
@@ -97,9 +99,17 @@ void buildMenu(World& world) {
   cam.transform().lookAt(kMenuLook);
   cam.addComponent<Camera>();
   cam.addComponent<AudioListener>();
-  buildHarbour(world);
+  GameObject& boat = buildHarbour(world);
   // Placed while the scene is built, so the buttons are there from the menu's first frame.
-  world.instantiate(StartMenuUI::kTemplate, &addSceneCanvas(world));
+  GameObject* menu = world.instantiate(MainMenuUI::kTemplate, &addSceneCanvas(world));
+  MainMenuUI* ui = menu ? menu->getComponentInChildren<MainMenuUI>(true) : nullptr;
+  if (!ui) return;
+  const Ref<GameObject> shown(&boat);
+  ui->onShipShown = [shown](int page) {
+    if (GameObject* b = shown.get())
+      if (MeshRenderer* r = b->getComponent<MeshRenderer>())
+        r->mesh = models::get(models::boatName(page));
+  };
 }
 
 }  // namespace

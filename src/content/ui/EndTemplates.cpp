@@ -115,11 +115,11 @@ GameObject& buildGameOver(World& world) {
     float y;
     bool available;
   };
-  // The store, the leaderboard and sharing join once their screens and services exist.
+  // The leaderboard and sharing join once their services exist.
   const Choice choices[] = {
       {"Retry", "gameOver.retry", colors::primary, -230, true},
       {"Home", "gameOver.home", colors::secondary, -400, true},
-      {"Buy", "gameOver.store", colors::primary, -550, false},
+      {"Buy", "gameOver.store", colors::primary, -550, true},
       {"LeaderBoard", "gameOver.leaderboard", colors::secondary, -550, false},
       {"NativeShare", "gameOver.share", colors::secondary, -550, false},
   };

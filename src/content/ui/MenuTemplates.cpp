@@ -1,4 +1,7 @@
-// Designer's sheet: the fader, the pop-up, the coins banner and the start menu.
+// Designer's sheet: the fader, the pop-up, the coins banner, the main menu, the settings and
+// the info screen.
+#include <span>
+
 #include "content/ui/UiKit.h"
 #include "content/ui/UiTemplates.h"
 #include "engine/core/World.h"
@@ -6,13 +9,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menus/Fader.h"
+#include "game/menus/InfoUI.h"
+#include "game/menus/MainMenuUI.h"
 #include "game/menus/MessagePanel.h"
 #include "game/menus/PopUpUI.h"
-#include "game/menus/StartMenuUI.h"
+#include "game/menus/ScrollSnapRect.h"
+#include "game/menus/SettingsUI.h"
 #include "game/session/LevelCatalogue.h"
 
 namespace tw::content {
@@ -36,14 +43,6 @@ constexpr glm::vec2 kPopUpButtonSize{340, 120};
 // Coins banner: a gold strip near the top that lets touches through.
 constexpr glm::vec2 kBannerSize{900, 140};
 constexpr glm::vec2 kBannerAt{0, -300};
-
-// Start menu: the name high up, the balance under it, the four play buttons stacked below.
-constexpr glm::vec2 kMenuTitleAt{0, -330};
-constexpr glm::vec2 kMenuCoinsAt{0, -470};
-constexpr float kPlayTopY = -230;
-constexpr float kPlayStep = 170;
-constexpr glm::vec2 kPlaySize{620, 145};
-constexpr glm::vec4 kMenuBand{0.055f, 0.165f, 0.278f, 0.45f};
 
 GameObject& buildFader(World& world) {
   Canvas& canvas = UiFactory::canvas(world, "Fader", kFaderSortOrder);
@@ -118,27 +117,172 @@ GameObject& buildMessagePanel(World& world) {
   return root;
 }
 
-GameObject& buildStartMenu(World& world) {
-  GameObject& root = screenRoot(world, "StartMenu");
-  auto& menu = root.addComponent<StartMenuUI>();
-  const Ref<StartMenuUI> self(&menu);
-  // A band of deep water behind the name and the balance; the harbour shows around it.
-  Image& band = UiFactory::image(world, "Band", root.transform(), kMenuBand);
-  band.getComponent<RectTransform>()->set(anchors::topLeft, anchors::topRight, anchors::top,
-                                          {0, -200}, {0, 380});
-  band.raycastTarget = false;
-  Text& title = value(world, "Title", root.transform(), sizes::title + 24, colors::sail);
-  title.setText("Tidewright");
-  place(title.gameObject(), anchors::top, kMenuTitleAt, {1000, 160});
+// Main menu, in the middle column of the portrait reference so that a wide window only adds
+// harbour at the sides: the name and the balance high up, the services in two columns of round
+// buttons, the boat carousel over the harbour's boat, and the four play buttons below it.
+constexpr glm::vec2 kMenuTitleAt{0, 800};
+constexpr glm::vec2 kMenuCoinsAt{0, 670};
+constexpr glm::vec4 kMenuBand{0.055f, 0.165f, 0.278f, 0.45f};
+constexpr float kSideX = 440;
+constexpr float kSideTopY = 520;
+constexpr float kSideStep = 150;
+constexpr float kSideDiameter = 110;
+constexpr glm::vec2 kCarouselAt{0, 170};
+constexpr glm::vec2 kCarouselSize{620, 560};
+constexpr float kMarkersY = -145;
+constexpr glm::vec2 kShipButtonAt{0, -250};
+constexpr glm::vec2 kShipButtonSize{440, 120};
+constexpr float kPlayTopY = -440;
+constexpr float kPlayStepY = 190;
+constexpr float kPlayDx = 255;
+constexpr glm::vec2 kPlaySize{490, 165};
+constexpr glm::vec2 kVersionAt{0, -900};
+// The maker's contact page: a setting of the build, kept here as the one place that names it.
+constexpr const char* kFeedbackUrl = "https://tidewright.example/contact";
 
-  GameObject& coins = group(world, "Coins", root.transform());
-  place(coins, anchors::top, kMenuCoinsAt, {420, 110});
-  Image& coin = icon(world, "CoinIcon", coins.transform(), "Coin", {90, 90});
-  place(coin.gameObject(), {0, 0.5f}, {45, 0}, {90, 90});
-  Text& balance = value(world, "TotalCoins", coins.transform(), sizes::heading, colors::gold);
-  place(balance.gameObject(), {0, 0.5f}, {120, 0}, {300, 100}, {0, 0.5f});
-  balance.alignment = TextAnchor::MiddleLeft;
+// A round button with its icon and a small caption under it.
+Button& sideButton(World& world, Transform& parent, const char* name, const char* iconName,
+                   const char* key, glm::vec2 at) {
+  Button& b = iconButton(world, name, parent, kSideDiameter, colors::secondary);
+  place(b.gameObject(), anchors::centre, at, {kSideDiameter, kSideDiameter});
+  Image& i = icon(world, "Icon", b.transform(), iconName, {70, 70});
+  place(i.gameObject(), anchors::centre, {0, 0}, {70, 70});
+  Text& caption = label(world, "Caption", b.transform(), key, sizes::small - 6, colors::sail);
+  place(caption.gameObject(), anchors::bottom, {0, -24}, {220, 44});
+  return b;
+}
+
+void buildCarousel(World& world, MainMenuUI& menu, Transform& root) {
+  ScrollRect& view = UiFactory::scrollView(world, "ShipCarousel", root);
+  place(view.gameObject(), anchors::centre, kCarouselAt, kCarouselSize);
+  auto& snap = view.gameObject().addComponent<ScrollSnapRect>();
+  snap.scroll = &view;
+  snap.mainMenuUI = &menu;
+  menu.scrollSnapRect = &snap;
+  Transform& content = view.contentRect()->transform();
+  // One page per boat: the harbour shows the boat's model behind it, the page its name.
+  for (int i = 0; i < menu.totalShips; ++i) {
+    GameObject& page = group(world, "Ship" + std::to_string(i), content);
+    Image& plate = UiFactory::image(world, "Plate", page.transform(), kMenuBand);
+    place(plate.gameObject(), anchors::bottom, {0, 40}, {460, 80});
+    plate.raycastTarget = false;
+    Text& name = label(world, "ShipName", plate.transform(), "menu.ship" + std::to_string(i),
+                       sizes::body, colors::sand);
+    name.getComponent<RectTransform>()->stretch(10, 4, 10, 4);
+  }
+  struct Arrow {
+    const char* name;
+    const char* iconName;
+    float x;
+    Ref<Button> ScrollSnapRect::*slot;
+  };
+  const Arrow arrows[] = {
+      {"PrevShip", "TurnLeft", -kCarouselSize.x / 2 + 70, &ScrollSnapRect::prevButton},
+      {"NextShip", "TurnRight", kCarouselSize.x / 2 - 70, &ScrollSnapRect::nextButton}};
+  for (const Arrow& a : arrows) {
+    Button& b = iconButton(world, a.name, root, 110, colors::primary);
+    place(b.gameObject(), anchors::centre, {a.x, kCarouselAt.y}, {110, 110});
+    Image& i = icon(world, "Icon", b.transform(), a.iconName, {70, 70});
+    place(i.gameObject(), anchors::centre, {0, 0}, {70, 70});
+    snap.*a.slot = &b;
+  }
+  GameObject& markers = group(world, "PageMarkers", root);
+  place(markers, anchors::centre, {0, kMarkersY}, {600, 30});
+  for (int i = 0; i < menu.totalShips; ++i) {
+    Image& dot =
+        icon(world, "Marker" + std::to_string(i), markers.transform(), "RoundButton", {26, 26});
+    const float x = (static_cast<float>(i) - (static_cast<float>(menu.totalShips) - 1) / 2) * 44;
+    place(dot.gameObject(), anchors::centre, {x, 0}, {26, 26});
+  }
+  snap.pageSelectionIcons = &markers;
+}
+
+void buildShipButton(World& world, MainMenuUI& menu, Transform& root, const Ref<MainMenuUI>& self) {
+  Button& b = button(world, "ShipBuy", root, "menu.select", colors::primary);
+  place(b.gameObject(), anchors::centre, kShipButtonAt, kShipButtonSize);
+  onClick(b, self, &MainMenuUI::OnButtonPressed);
+  // Child 0 is the label "Select"; the price and its coin follow it.
+  Text& price = value(world, "Price", b.transform(), sizes::body, colors::sail);
+  price.bold = true;
+  place(price.gameObject(), anchors::centre, {30, 0}, {260, 90});
+  price.setKey("menu.shipPrice");
+  Image& coin = icon(world, "PriceIcon", b.transform(), "Coin", {70, 70});
+  place(coin.gameObject(), anchors::centre, {-120, 0}, {70, 70});
+  menu.shipBtn = &b.gameObject();
+}
+
+void buildNotification(World& world, MainMenuUI& menu, Transform& root,
+                       const Ref<MainMenuUI>& self) {
+  Image& dim = blocker(world, root);
+  dim.gameObject().setName("NotificationPanel");
+  Image& panel = card(world, "Card", dim.transform(), anchors::centre, {0, 0}, {820, 460});
+  Text& text =
+      label(world, "Message", panel.transform(), "menu.purchaseSuccessful", sizes::heading);
+  text.wrap = true;
+  place(text.gameObject(), anchors::centre, {0, 70}, {720, 200});
+  Button& ok = button(world, "NotificationOk", panel.transform(), "popup.ok", colors::secondary);
+  place(ok.gameObject(), anchors::centre, {0, -120}, {340, 120});
+  onClick(ok, self, &MainMenuUI::OnButtonPressed);
+  menu.notificationPanel = &dim.gameObject();
+  dim.gameObject().setActive(false);
+}
+
+GameObject& buildMainMenu(World& world) {
+  GameObject& root = screenRoot(world, "MainMenu");
+  auto& menu = root.addComponent<MainMenuUI>();
+  menu.feedbackUrl = kFeedbackUrl;
+  const Ref<MainMenuUI> self(&menu);
+  Transform& r = root.transform();
+  // A band of deep water behind the name and the balance; the harbour shows around it.
+  Image& band = UiFactory::image(world, "Band", r, kMenuBand);
+  band.getComponent<RectTransform>()->set(anchors::topLeft, anchors::topRight, anchors::top, {0, 0},
+                                          {0, 420});
+  band.raycastTarget = false;
+  Text& title = value(world, "Title", r, sizes::title + 24, colors::sail);
+  title.setText("Tidewright");
+  place(title.gameObject(), anchors::centre, kMenuTitleAt, {1000, 160});
+
+  Text& balance =
+      coinBalance(world, "Coins", r, anchors::centre, kMenuCoinsAt, {420, 110}, sizes::heading);
+  balance.gameObject().setName("TotalCoins");
   menu.txtTotalCoins = &balance;
+
+  // The right column opens the game's own screens; the left one holds the services that are
+  // not in the game yet, shown but not pressable until each is built.
+  struct Side {
+    const char* name;
+    const char* iconName;
+    const char* key;
+    bool available;
+  };
+  const Side right[] = {{"Buy", "Coin", "menu.store", true},
+                        {"Settings", "Settings", "menu.settings", true},
+                        {"Info", "Info", "menu.info", true},
+                        {"Feedback", "Star", "menu.feedback", true}};
+  const Side left[] = {{"Trivia", "Trivia", "menu.trivia", false},
+                       {"LeaderBoard", "Leaderboard", "menu.leaderboard", false},
+                       {"NativeShare", "Share", "menu.share", false},
+                       {"WatchAd", "Video", "menu.watchAd", false},
+                       {"PetArena", "Heart", "menu.petArena", false},
+                       {"DailyReward", "Home", "menu.dailyReward", false}};
+  auto column = [&](std::span<const Side> sides, float x) {
+    float y = kSideTopY;
+    for (const Side& s : sides) {
+      Button& b = sideButton(world, r, s.name, s.iconName, s.key, {x, y});
+      b.interactable = s.available;
+      onClick(b, self, &MainMenuUI::OnButtonPressed);
+      if (std::string_view(s.name) == "WatchAd") menu.WatchAdButton = &b;
+      y -= kSideStep;
+    }
+  };
+  column(right, kSideX);
+  column(left, -kSideX);
+
+  buildCarousel(world, menu, r);
+  Text& shipName = value(world, "ShownShip", r, sizes::small, colors::clear);
+  shipName.gameObject().setActive(false);  // the page carries the name; this follows the page
+  menu.shipName = &shipName;
+  buildShipButton(world, menu, r, self);
 
   // Each play button says where it sails: the next level, the endless run or the bonus sea.
   enum class Detail { NextLevel, Endless, BonusLevel };
@@ -147,37 +291,144 @@ GameObject& buildStartMenu(World& world) {
     const char* key;
     glm::vec4 color;
     Detail detail;
+    glm::vec2 at;
   };
   const Play plays[] = {
-      {"NovicePlay", "menu.novice", colors::primary, Detail::NextLevel},
-      {"NovicePlay (1)", "menu.novice", colors::secondary, Detail::Endless},
-      {"ExpertPlay", "menu.expert", colors::secondary, Detail::Endless},
-      {"Bonus", "menu.bonus", colors::primary, Detail::BonusLevel},
+      {"NovicePlay", "menu.novice", colors::primary, Detail::NextLevel, {-kPlayDx, kPlayTopY}},
+      {"NovicePlay (1)", "menu.novice", colors::secondary, Detail::Endless, {kPlayDx, kPlayTopY}},
+      {"ExpertPlay",
+       "menu.expert",
+       colors::secondary,
+       Detail::Endless,
+       {-kPlayDx, kPlayTopY - kPlayStepY}},
+      {"Bonus",
+       "menu.bonus",
+       colors::primary,
+       Detail::BonusLevel,
+       {kPlayDx, kPlayTopY - kPlayStepY}},
   };
-  float y = kPlayTopY;
   for (const Play& p : plays) {
-    Button& b = button(world, p.name, root.transform(), p.key, p.color);
-    place(b.gameObject(), anchors::centre, {0, y}, kPlaySize);
-    onClick(b, self, &StartMenuUI::OnButtonPressed);
-    b.transform().find("Text")->gameObject().getComponent<RectTransform>()->stretch(0, 50, 0, 0);
+    Button& b = button(world, p.name, r, p.key, p.color);
+    place(b.gameObject(), anchors::centre, p.at, kPlaySize);
+    onClick(b, self, &MainMenuUI::OnButtonPressed);
+    b.transform().find("Text")->gameObject().getComponent<RectTransform>()->stretch(0, 55, 0, 0);
     Text& detail = value(world, "Detail", b.transform(), sizes::small, colors::sail);
-    place(detail.gameObject(), anchors::bottom, {0, 34}, {600, 50});
+    place(detail.gameObject(), anchors::bottom, {0, 40}, {450, 50});
     if (p.detail == Detail::NextLevel) menu.nextLevelText = &detail;
-    if (p.detail == Detail::Endless) detail.setKey("hud.manyUses");
+    if (p.detail == Detail::Endless) detail.setKey("menu.endless");
     if (p.detail == Detail::BonusLevel)
       detail.setText(std::string(LevelCatalogue::titleFor(LevelCatalogue::kBonusLevel)));
-    y -= kPlayStep;
   }
+
+  Text& version = value(world, "Version", r, sizes::small - 4, colors::sail);
+  place(version.gameObject(), anchors::centre, kVersionAt, {400, 50});
+  menu.version = &version;
+  buildNotification(world, menu, r, self);
   return root;
 }
 
+// A dialog: the dim behind it, its card with a title, and a close button at the foot.
+template <class T>
+Image& dialog(World& world, GameObject& root, const Ref<T>& self, const char* titleKey,
+              const char* closeName, glm::vec2 size, void (T::*close)()) {
+  blocker(world, root.transform());
+  Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, size);
+  Text& title = label(world, "Title", panel.transform(), titleKey, sizes::title);
+  place(title.gameObject(), anchors::top, {0, -100}, {size.x - 100, 120});
+  Button& b = button(world, closeName, panel.transform(), "menu.close", colors::secondary);
+  place(b.gameObject(), anchors::bottom, {0, 110}, {400, 130});
+  onClick(b, self, close);
+  return panel;
+}
+
+// Settings: two volume sliders, the language ticks, the tutorial tick, and a reserved row.
+constexpr glm::vec2 kSettingsSize{940, 1400};
+constexpr float kSettingsRowY0 = 400;
+constexpr float kSettingsRowStep = 170;
+
+Slider& volumeRow(World& world, Transform& panel, const char* name, const char* key, float y) {
+  Text& l = label(world, std::string(name) + "Label", panel, key, sizes::body);
+  place(l.gameObject(), anchors::centre, {-260, y}, {300, 90});
+  l.alignment = TextAnchor::MiddleLeft;
+  Slider& s = UiFactory::slider(world, name, panel, true);
+  place(s.gameObject(), anchors::centre, {130, y}, {460, 44});
+  for (Image* img : s.gameObject().getComponentsInChildren<Image>(true)) {
+    const std::string& n = img->gameObject().name();
+    img->color = n == "Fill" ? colors::lagoon : n == "Handle" ? colors::gold : colors::foam;
+  }
+  if (Transform* h = s.transform().find("Handle Slide Area/Handle"))
+    h->gameObject().getComponent<RectTransform>()->sizeDelta = {56, 40};
+  return s;
+}
+
+GameObject& tickButton(World& world, Transform& panel, const char* name, const char* key,
+                       glm::vec2 at, const Ref<SettingsUI>& self) {
+  Button& b = button(world, name, panel, key, colors::secondary);
+  place(b.gameObject(), anchors::centre, at, {380, 130});
+  onClick(b, self, &SettingsUI::OnButtonPressed);
+  Image& mark = icon(world, "Tick", b.transform(), "Check", {70, 70});
+  place(mark.gameObject(), {1, 0.5f}, {-50, 0}, {70, 70});
+  return mark.gameObject();
+}
+
+GameObject& buildSettings(World& world) {
+  GameObject& root = screenRoot(world, "Settings");
+  auto& settings = root.addComponent<SettingsUI>();
+  auto& language = root.addComponent<LanguageManager>();
+  const Ref<SettingsUI> self(&settings);
+  Image& panel = dialog(world, root, self, "settings.title", "SettingsBack", kSettingsSize,
+                        &SettingsUI::OnBackPressed);
+  Transform& p = panel.transform();
+  float y = kSettingsRowY0;
+  Slider& music = volumeRow(world, p, "MusicSlider", "settings.music", y);
+  y -= kSettingsRowStep;
+  Slider& sound = volumeRow(world, p, "SoundSlider", "settings.sound", y);
+  settings.musicSlider = &music;
+  settings.soundSlider = &sound;
+  music.onValueChanged.push_back([self](Slider& s) {
+    if (SettingsUI* me = self.get()) me->OnMusicValueChange(s);
+  });
+  sound.onValueChanged.push_back([self](Slider& s) {
+    if (SettingsUI* me = self.get()) me->OnSoundValueChange(s);
+  });
+  y -= kSettingsRowStep;
+  Text& lang = label(world, "LanguageLabel", p, "settings.language", sizes::body);
+  place(lang.gameObject(), anchors::centre, {0, y}, {800, 80});
+  y -= 120;
+  language.englishTick = &tickButton(world, p, "English", "settings.english", {-200, y}, self);
+  language.spanishTick = &tickButton(world, p, "Spanish", "settings.spanish", {200, y}, self);
+  y -= kSettingsRowStep;
+  settings.tick = &tickButton(world, p, "Tutorial", "menu.tutorial", {0, y}, self);
+  y -= kSettingsRowStep;
+  // Reserved for the sixty-frames-a-second switch: the row is laid out, the switch is wired
+  // with the frame-rate setting.
+  GameObject& frameRate = group(world, "FrameRateSpot", p);
+  place(frameRate, anchors::centre, {0, y}, {800, 130});
+  return root;
+}
+
+GameObject& buildInfo(World& world) {
+  GameObject& root = screenRoot(world, "Info");
+  auto& info = root.addComponent<InfoUI>();
+  const Ref<InfoUI> self(&info);
+  Image& panel =
+      dialog(world, root, self, "info.title", "InfoBack", {940, 1300}, &InfoUI::OnBackPressed);
+  Text& body = label(world, "Body", panel.transform(), "info.body", sizes::body - 6);
+  body.wrap = true;
+  body.bestFit = true;
+  place(body.gameObject(), anchors::centre, {0, 90}, {820, 900});
+  return root;
+}
 }  // namespace
 
 void registerMenuTemplates(Catalog& catalog) {
   catalog.addTemplate(std::string(Fader::kTemplate), buildFader);
   catalog.addTemplate(std::string(PopUpUI::kTemplate), buildPopUp);
   catalog.addTemplate(std::string(MessagePanel::kTemplate), buildMessagePanel);
-  catalog.addTemplate(std::string(StartMenuUI::kTemplate), buildStartMenu);
+  catalog.addTemplate(std::string(MainMenuUI::kTemplate), buildMainMenu);
+  catalog.addTemplate(std::string(SettingsUI::kTemplate), buildSettings);
+  catalog.addTemplate(std::string(InfoUI::kTemplate), buildInfo);
+  registerStoreTemplates(catalog);
 }
 
 }  // namespace tw::content

@@ -182,11 +182,11 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
   hud.spPowerCountText = dolphin.count;
   for (const ThumbButton* t : {&weapon, &torch, &power, &dolphin})
     onClick(*t->button, self, &HudUI::OnButtonPressed);
-  // The store button waits for the store.
   Button& buy = iconButton(world, "Buy", root, kPauseDiameter, colors::primary);
   place(buy.gameObject(), anchors::topRight, {-85, -240}, {kPauseDiameter, kPauseDiameter});
   onClick(buy, self, &HudUI::OnButtonPressed);
-  buy.gameObject().setActive(false);
+  Image& coin = icon(world, "Icon", buy.transform(), "Coin", {70, 70});
+  place(coin.gameObject(), anchors::centre, {0, 0}, {70, 70});
 }
 
 void buildTurnArrows(World& world, HudUI& hud, Transform& root) {
@@ -214,14 +214,14 @@ void fillPausePanel(World& world, GameObject& root) {
     float y;
     bool available;
   };
-  // Info, settings, the leaderboard and the store join once their screens exist.
+  // Info, settings and the leaderboard join once their screens exist.
   const Choice choices[] = {
       {"Continue", "pause.continue", colors::primary, 20, true},
       {"Home", "pause.home", colors::secondary, -170, true},
       {"Settings", "pause.settings", colors::secondary, -300, false},
       {"Info", "pause.info", colors::secondary, -300, false},
       {"LeaderBoard", "pause.leaderboard", colors::secondary, -300, false},
-      {"Buy", "pause.store", colors::primary, -300, false},
+      {"Buy", "pause.store", colors::primary, -300, true},
   };
   for (const Choice& c : choices) {
     Button& b = button(world, c.name, panel.transform(), c.key, c.color);

@@ -133,4 +133,18 @@ Image& icon(World& world, const std::string& name, Transform& parent, const std:
   return img;
 }
 
+Text& coinBalance(World& world, const std::string& name, Transform& parent, glm::vec2 anchor,
+                  glm::vec2 offset, glm::vec2 size, int fontSize) {
+  GameObject& box = group(world, name, parent);
+  place(box, anchor, offset, size);
+  const float coin = size.y * 0.8f;
+  Image& c = icon(world, "CoinIcon", box.transform(), "Coin", {coin, coin});
+  place(c.gameObject(), {0, 0.5f}, {coin / 2, 0}, {coin, coin});
+  Text& balance = value(world, "Balance", box.transform(), fontSize, colors::gold);
+  place(balance.gameObject(), {0, 0.5f}, {coin + 15, 0}, {size.x - coin - 15, size.y * 0.9f},
+        {0, 0.5f});
+  balance.alignment = TextAnchor::MiddleLeft;
+  return balance;
+}
+
 }  // namespace tw::content::ui

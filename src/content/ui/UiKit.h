@@ -92,6 +92,10 @@ Sprite iconSprite(const std::string& iconName);
 Image& icon(World& world, const std::string& name, Transform& parent, const std::string& iconName,
             glm::vec2 size, glm::vec4 tint = glm::vec4(1));
 
+// A coin and a balance beside it, in a `size` box; returns the balance's text.
+Text& coinBalance(World& world, const std::string& name, Transform& parent, glm::vec2 anchor,
+                  glm::vec2 offset, glm::vec2 size, int fontSize);
+
 // Calls `handler(buttonName)` on the live screen behind `screen` when the button is clicked.
 template <class T>
 void onClick(Button& b, Ref<T> screen, void (T::*handler)(const std::string&));

@@ -8,6 +8,7 @@
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
+#include "game/store/StoreUI.h"
 
 namespace tw {
 
@@ -67,8 +68,10 @@ void GameOverUI::OnButtonPressed(const std::string& button) {
     retry();
   } else if (button == "Home") {
     leaveFor(std::string(scenes::menu), Sound::AsItIs);
+  } else if (button == "Buy") {
+    StoreUI::ShowUI(world());
   }
-  // The store, the leaderboard and sharing open their own screens once they are in the game.
+  // The leaderboard and sharing open their own screens once they are in the game.
 }
 
 void GameOverUI::retry() {

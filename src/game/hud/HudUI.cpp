@@ -20,6 +20,7 @@
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
 #include "game/ship/ShipMovement.h"
+#include "game/store/StoreUI.h"
 
 namespace tw {
 
@@ -254,9 +255,24 @@ void HudUI::OnButtonPressed(const std::string& sender) {
     PauseUI::PauseRun(world(), pausePanel.get());
   } else if (sender == "Torch") {
     useTorch();
+  } else if (sender == "Buy") {
+    openStore();
   }
   // "Weapon" and "Power" fire through the weapon and thunder once those are aboard; the
-  // dolphin button has its own handler; the store opens from "Buy" once it is in the game.
+  // dolphin button has its own handler.
+}
+
+void HudUI::openStore() {
+  // The run waits while the player shops and goes on as it was (the start panel's crawl too).
+  World& w = world();
+  const float before = w.time().timeScale;
+  w.time().timeScale = 0;
+  SoundController::StopGameSounds();
+  if (StoreUI* store = StoreUI::ShowUI(w))
+    store->OnStoreClosed = [&w, before] {
+      w.time().timeScale = before;
+      SoundController::PlayGameSounds();
+    };
 }
 
 void HudUI::useTorch() {

@@ -111,6 +111,7 @@ class HudUI : public ScreenUI<HudUI> {
   void refreshPowerBar();
   void turnNeedle(float dt);
   void useTorch();
+  void openStore();
 };
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/ship/ShipMovement.h"
+#include "game/store/StoreUI.h"
 
 namespace tw {
 
@@ -59,8 +60,11 @@ void PauseUI::OnButtonPressed(const std::string& button) {
     goHome();
   } else if (button == "Continue") {
     OnBackPressed();
+  } else if (button == "Buy") {
+    // The run is already stopped under the pause; the store closes back onto it.
+    StoreUI::ShowUI(world());
   }
-  // Info, the store, the settings and the leaderboard open their screens once they exist.
+  // Info, the settings and the leaderboard open their screens once they exist.
 }
 
 void PauseUI::goHome() {

@@ -2,7 +2,7 @@
 
 #include "ScreenWorld.h"
 #include "game/menus/Fader.h"
-#include "game/menus/StartMenuUI.h"
+#include "game/menus/MainMenuUI.h"
 #include "game/session/LevelCatalogue.h"
 
 namespace tw::test {
@@ -18,7 +18,7 @@ class PlayButtonsTest : public ScreenWorld {
   void openMenu() {
     while (Fader::instance) frames();
     world.loadSceneNow("Menu");
-    world.instantiate(StartMenuUI::kTemplate, &world.find("Canvas")->transform());
+    world.instantiate(MainMenuUI::kTemplate, &world.find("Canvas")->transform());
     frames();
   }
   void addScene(std::string_view name) {
@@ -58,7 +58,7 @@ TEST_F(PlayButtonsTest, NovicePlayStepsTheLevelCycle) {
     EXPECT_EQ(store->getInt("tut", -1), 0);
     EXPECT_EQ(store->getInt("all", -1), 0);
     EXPECT_EQ(Global::gameMode, Global::GameModes::Novice);
-    EXPECT_EQ(StartMenuUI::live(), nullptr) << "the menu goes with the scene change";
+    EXPECT_EQ(MainMenuUI::live(), nullptr) << "the menu goes with the scene change";
     openMenu();
   }
 }
