@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -210,6 +211,7 @@ std::string parseCommand(std::string_view cmd, std::string_view arg, int frameLi
     out.on = arg == "on";
     return {};
   }
+  if (cmd == "watch") return named(Kind::Watch, "a tag");
   return "unknown command " + quotedWord(cmd);
 }
 
@@ -294,7 +296,7 @@ ScriptDriver::Outcome ScriptDriver::execute(const ScriptCommand& c) {
     case Kind::Quit:
       return Outcome::Quit;
     case Kind::Dump:
-      out_ << dumpText(dumpState(game_)) << '\n';
+      out_ << dumpText(dumpState(game_, watched_)) << '\n';
       out_.flush();
       break;
     case Kind::Scene:
@@ -337,6 +339,10 @@ ScriptDriver::Outcome ScriptDriver::execute(const ScriptCommand& c) {
       break;
     case Kind::Autoplay:
       AutoPlayer::active = c.on;
+      break;
+    case Kind::Watch:
+      if (std::find(watched_.begin(), watched_.end(), c.name) == watched_.end())
+        watched_.push_back(c.name);
       break;
   }
   return Outcome::Continue;

@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -52,6 +53,7 @@ struct ScriptCommand {
     PrefsSet,
     PrefsDelete,
     Autoplay,
+    Watch,
   };
   Kind kind = Kind::None;
   std::string name;  // scene, object, button or stored key
@@ -108,6 +110,7 @@ class ScriptDriver {
   std::ostream& out_;
   std::ostream& err_;
   int frameLimit_;
+  std::vector<std::string> watched_;  // tags the dumps follow, in the order asked
 };
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -40,6 +41,27 @@ json tagsJson(const World& world) {
     if (o->activeInHierarchy() && !o->isDestroying() && o->tag() != "Untagged") ++counts[o->tag()];
   json out = json::object();
   for (const auto& [tag, n] : counts) out[tag] = n;
+  return out;
+}
+
+json watchJson(const World& world, const std::vector<std::string>& tags) {
+  json out = json::object();
+  for (const std::string& tag : tags) {
+    json list = json::array();
+    for (const auto& o : world.objects()) {
+      // Hidden ones too: a script watches an obstacle sink, then vanish.
+      if (o->isDestroying() || o->tag() != tag) continue;
+      const glm::vec3 p = o->transform().position();
+      const Collider* c = o->getComponent<Collider>();
+      list.push_back({{"name", o->name()},
+                      {"x", p.x},
+                      {"y", p.y},
+                      {"z", p.z},
+                      {"active", o->activeInHierarchy()},
+                      {"collider", c ? json(c->isActiveAndEnabled()) : json(nullptr)}});
+    }
+    out[tag] = std::move(list);
+  }
   return out;
 }
 
@@ -155,7 +177,7 @@ json storeJson() {
 
 }  // namespace
 
-json dumpState(Game& game) {
+json dumpState(Game& game, const std::vector<std::string>& watched) {
   World& world = game.world();
   const Time& t = world.time();
   json j;
@@ -200,6 +222,7 @@ json dumpState(Game& game) {
   j["store"] = storeJson();
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
+  if (!watched.empty()) j["watch"] = watchJson(world, watched);
   j["log"] = log::takeCaptured();
   return j;
 }

@@ -49,6 +49,7 @@ TEST(ScriptDriverTest, ScriptErrorsExitTwoNamingTheLine) {
       {"key enter\n", "script:1: unknown key"},
       {"pointer down 1\n", "script:1: pointer needs"},
       {"seconds -1\n", "script:1: seconds needs"},
+      {"watch\n", "script:1: watch needs a tag"},
   };
   for (const auto& c : cases) {
     const ScriptRun r = runScript(c.script);
@@ -70,6 +71,28 @@ TEST(ScriptDriverTest, FramesSecondsAndQuitAdvanceAsAsked) {
   EXPECT_NEAR(second["unscaledTime"].get<double>() - first["unscaledTime"].get<double>(), 1.0,
               1e-6);
   EXPECT_EQ(first["scene"], "Menu");
+}
+
+// A watched tag is followed by every later dump, hidden objects included; an unwatched dump
+// carries no block.
+TEST(ScriptDriverTest, WatchedTagsListTheirObjectsInLaterDumps) {
+  const ScriptRun r = runScript(
+      "scene Main GamePlay\ndump\nwatch LastPatch\nwatch LastPatch\nwatch NoSuchTag\ndump\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string a, b;
+  std::getline(lines, a);
+  std::getline(lines, b);
+  EXPECT_FALSE(json::parse(a).contains("watch"));
+  const json watch = json::parse(b)["watch"];
+  ASSERT_EQ(watch.size(), 2u) << watch.dump();
+  EXPECT_EQ(watch["NoSuchTag"], json::array());
+  ASSERT_EQ(watch["LastPatch"].size(), 1u) << watch.dump();
+  const json& last = watch["LastPatch"][0];
+  EXPECT_EQ(last["name"], "LastPatch");
+  EXPECT_EQ(last["active"], true);
+  EXPECT_EQ(last["collider"], true);
+  EXPECT_GT(last["z"].get<double>(), 1000.0);
 }
 
 TEST(ScriptDriverTest, StoredValuesSetByOneLaunchAreReadByTheNext) {
