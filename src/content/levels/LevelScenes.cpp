@@ -125,9 +125,12 @@ void keepTrackTo(World& world, Environment allowed) {
 }
 
 void lightTheNight(World& world, const Palette& p) {
-  GameObject& moon = world.createObject("Moonlight");
+  // The run's sun becomes the moon, so the weather's flashes still reach the one light.
+  GameObject* sun = world.find("Sun");
+  GameObject& moon = sun ? *sun : world.createObject("Sun");
   moon.transform().setRotation(glm::quatLookAtLH(-glm::normalize(kMoonlightFrom), {0, 1, 0}));
-  auto& l = moon.addComponent<Light>();
+  Light* found = moon.getComponent<Light>();
+  Light& l = found ? *found : moon.addComponent<Light>();
   l.color = kMoonlightColor;
   l.intensity = p.moonlight;
   RenderSettings::ensure(world).ambientLight = p.ambient;

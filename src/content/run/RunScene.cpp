@@ -26,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/WaterSurface.h"
+#include "game/ambience/SunLight.h"
 #include "game/damage/HealthBar.h"
 #include "game/hazards/DestroyObs.h"
 #include "game/hazards/DisplayTime.h"
@@ -319,7 +320,21 @@ void buildStart(World& world, GameObject& boat) {
   }
 }
 
+// The run's sun, lit as a scene without one would be: a level's sky turns it to the hour, a
+// night level makes it the moon, and the weather and the thunder power flash it through its
+// SunLight.
+void buildSun(World& world) {
+  GameObject& sun = world.createObject("Sun");
+  const glm::vec3 towards = glm::normalize(glm::vec3(0.35f, 0.8f, -0.45f));
+  sun.transform().setRotation(glm::quatLookAtLH(-towards, {0, 1, 0}));
+  Light& light = sun.addComponent<Light>();
+  light.color = {1, 0.97f, 0.92f};
+  light.intensity = 0.85f;
+  sun.addComponent<SunLight>();
+}
+
 void buildRun(World& world) {
+  buildSun(world);
   GameObject& water = world.createObject("Water");
   water.addComponent<WaterSurface>();
   water.addComponent<SeaWaves>();

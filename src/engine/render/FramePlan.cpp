@@ -83,7 +83,7 @@ void FramePlan::gatherLights(World& world) {
       if (sunIntensity < 0) {
         sunDirection = -glm::normalize(light->transform().forward());
         sunColor = light->color;
-        sunIntensity = light->intensity;
+        sunIntensity = light->intensity * light->gain;
       }
       continue;
     }
@@ -98,7 +98,8 @@ void FramePlan::gatherLights(World& world) {
       pointLights[i] = pointLights[i - 1];
       score[i] = score[i - 1];
     }
-    pointLights[at] = {pos, std::max(light->range, 0.01f), light->color * light->intensity};
+    pointLights[at] = {pos, std::max(light->range, 0.01f),
+                       light->color * light->intensity * light->gain};
     score[at] = s;
     pointLightCount = std::min(pointLightCount + 1, Light::kMaxPointLights);
   }

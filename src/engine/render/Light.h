@@ -18,6 +18,9 @@ class Light final : public Behaviour<Light> {
   LightType type = LightType::Directional;
   glm::vec3 color{1, 0.96f, 0.9f};
   float intensity = 1;
+  // A factor on top of `intensity` that the sky never writes: game code that flashes or dims
+  // the sun sets this, so the sky's per-frame lighting cannot undo a flicker.
+  float gain = 1;
   float range = 12;  // point lights only
 
   void onEnable() override;
