@@ -22,7 +22,7 @@ void ScrollSnapRect::awake() {
     s->vertical = false;
   }
   // "Level" is never written by the game; a damaged value opens on the nearest real page.
-  s->startingPage = std::max(Global::storedInt(keys::level) - 1, 0);
+  s->startingPage = std::max(Global::storedInt(keys::level), 1) - 1;
   const Ref<ScrollSnapRect> self(this);
   s->onPageChanged.push_back([self](ScrollRect&) {
     if (ScrollSnapRect* me = self.get()) me->pageChanged();
