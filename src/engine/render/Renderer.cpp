@@ -92,7 +92,7 @@ void Renderer::render(World& world, const UiDrawList* ui) {
   RenderStats s;
   s.culled = m.plan.culled;
   const PostProcessVolume* post = m.plan.hasCamera ? m.plan.post : nullptr;
-  const bool hd = post && m.postPass.begin(drawable, post->antialiasing);
+  const bool hd = post && m.postPass.begin(drawable);
   if (!hd) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
