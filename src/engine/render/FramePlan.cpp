@@ -1,6 +1,7 @@
 #include "engine/render/FramePlan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 #include <glm/geometric.hpp>
@@ -144,7 +145,10 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
                   glm::length(glm::vec3(model[2]))});
     if (near > 0 && scale > 0) {
       const float pixel = 2 * near / (projection[1][1] * std::max(drawableHeight_, 1.0f));
-      mesh = &lods_.get(r->mesh, MeshLod::levelFor(kLodPixels * pixel / scale));
+      // Through fog a facet's error shows only by the share of its colour that comes through.
+      const float fogged = settings.fog ? settings.fogDensity * near : 0.0f;
+      const float through = std::max(std::exp(-fogged * fogged), 0.02f);
+      mesh = &lods_.get(r->mesh, MeshLod::levelFor(kLodPixels * pixel / (scale * through)));
     }
     (m.transparent ? transparentItems_ : opaqueItems_).push_back({r, mesh, &m, &model, depth});
   }

@@ -80,18 +80,18 @@ const MeshPtr& MeshLod::get(const MeshPtr& mesh, int level) {
     e = Entry{};
     e.owner = mesh;
     e.version = mesh->version;
-    e.levels[0] = mesh;
   }
   level = std::min(level, kLevels - 1);
   for (int l = 1; l <= level; ++l) {
-    if (e.levels[l]) continue;
-    const MeshPtr& before = e.levels[l - 1];
-    MeshPtr made = simplify(*mesh, kFirstCell * std::exp2(static_cast<float>(l - 1)));
-    const bool worth = !made->indices.empty() && static_cast<double>(made->indices.size()) <
+    if (e.made[l]) continue;
+    e.made[l] = true;
+    const MeshPtr& before = e.levels[l - 1] ? e.levels[l - 1] : mesh;
+    MeshPtr copy = simplify(*mesh, kFirstCell * std::exp2(static_cast<float>(l - 1)));
+    const bool worth = !copy->indices.empty() && static_cast<double>(copy->indices.size()) <
                                                      kWorthwhile * before->indices.size();
-    e.levels[l] = worth ? std::move(made) : before;
+    e.levels[l] = worth ? std::move(copy) : e.levels[l - 1];
   }
-  return e.levels[level];
+  return e.levels[level] ? e.levels[level] : mesh;
 }
 
 void MeshLod::sweep() {

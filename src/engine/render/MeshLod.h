@@ -16,7 +16,7 @@ namespace tw {
 
 class MeshLod {
  public:
-  static constexpr int kLevels = 5;
+  static constexpr int kLevels = 7;
   // Cluster size of level 1; each level after it doubles. Units of the mesh's own space.
   static constexpr float kFirstCell = 0.5f;
 
@@ -35,7 +35,10 @@ class MeshLod {
   struct Entry {
     std::weak_ptr<const Mesh> owner;
     uint64_t version = 0;
+    // Level l's copy; empty where a level is no coarser than the mesh itself. Never the mesh:
+    // a copy must not keep its source alive.
     std::array<MeshPtr, kLevels> levels;
+    std::array<bool, kLevels> made{};
   };
   std::unordered_map<const Mesh*, Entry> entries_;
 };

@@ -48,6 +48,7 @@ struct Renderer::Impl {
   UiPass uiPass;
   PostPass postPass;
   uint64_t frames = 0;
+  std::optional<glm::vec4> uncovered;
 };
 
 std::unique_ptr<Renderer> Renderer::create(Platform& platform) {
@@ -68,6 +69,10 @@ Renderer::~Renderer() = default;
 
 const RenderStats& Renderer::stats() const {
   return impl_->stats;
+}
+
+void Renderer::showUncovered(std::optional<glm::vec4> color) {
+  impl_->uncovered = color;
 }
 
 void Renderer::Impl::drawScene(RenderStats& s) {
@@ -99,7 +104,7 @@ void Renderer::render(World& world, const UiDrawList* ui) {
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const glm::vec4 c = m.plan.clearColor;
+  const glm::vec4 c = m.uncovered.value_or(m.plan.clearColor);
   glClearColor(c.x, c.y, c.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (m.plan.hasCamera) m.drawScene(s);

@@ -181,7 +181,9 @@ bool waterBackdrop(vec3 d, out vec3 col) {
 void main() {
   vec3 d = normalize(vDir);
   vec3 backdrop;
-  if (waterBackdrop(d, backdrop)) {
+  bool water = waterBackdrop(d, backdrop);
+  // From under the surface, or without a sky to fade into, the water stands alone.
+  if (water && (uHasSky == 0.0 || uEye.y <= uWaterLevel)) {
     fragColor = vec4(backdrop, 1.0);
     return;
   }
@@ -210,6 +212,9 @@ void main() {
 
   // With fog on, the sky meets the fog colour at the horizon: no seam behind distant things.
   if (uFog.a > 0.0) col = mix(col, uFog.rgb, 1.0 - smoothstep(0.0, 0.3, max(e, 0.0)));
+  // Right at the horizon (past the water's far skirt) the sky's own colour carries on, so the
+  // backdrop never draws a line there.
+  if (water) col = mix(col, backdrop, smoothstep(0.0, 0.03, -e));
   fragColor = vec4(col, 1.0);
 }
 )");
