@@ -43,6 +43,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/ui/UiDrawList.h"
+#include "game/hud/InGameStartPanel.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/ship/AutoPlayer.h"
 
@@ -266,9 +267,14 @@ class RealScene {
     if (!game_->renderer()) return;
     game_->launch();
     if (scene != content::kMenuScene) game_->world().loadSceneNow(std::string(scene));
-    // Past the start panel and into the thick of the track.
+    // Past the start panel (tapped as a player does) and into the thick of the track.
     const int warm = scene == content::kMenuScene ? 60 : 20 * 60;
-    for (int i = 0; i < warm; ++i) frame();
+    for (int i = 0; i < warm; ++i) {
+      frame();
+      if (i == 3 * 60)
+        if (auto* panel = game_->world().findObjectOfType<InGameStartPanel>())
+          panel->onStartPanelClick();
+    }
   }
   ~RealScene() {
     game_.reset();

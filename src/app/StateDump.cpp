@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
@@ -63,6 +64,14 @@ json boatJson(const ShipMovement& ship) {
           {"isJumpStatus", ship.isJumpStatus}};
 }
 
+// What the last drawn frame cost; null without a renderer (plain headless runs).
+json renderJson(Game& game) {
+  const Renderer* r = game.renderer();
+  if (!r) return nullptr;
+  const RenderStats& s = r->stats();
+  return {{"drawCalls", s.drawCalls}, {"triangles", s.triangles}};
+}
+
 }  // namespace
 
 json dumpState(Game& game) {
@@ -100,6 +109,7 @@ json dumpState(Game& game) {
     j["buttons"] = nullptr;
     j["texts"] = nullptr;
   }
+  j["render"] = renderJson(game);
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
   j["log"] = log::takeCaptured();

@@ -80,7 +80,7 @@ void Renderer::Impl::drawScene(RenderStats& s) {
   meshPass.uploadInstances(plan);
   meshPass.drawOpaque(plan, meshes, textures, s);
   waterPass.draw(plan, s);
-  skyPass.draw(plan, s);
+  skyPass.draw(plan, uncovered ? glm::vec4(glm::vec3(*uncovered), 1) : glm::vec4(0), s);
   meshPass.drawTransparent(plan, meshes, textures, s);
   effectsPass.draw(plan, s);
 }

@@ -43,8 +43,9 @@ class Renderer {
   void render(World& world, const UiDrawList* ui = nullptr);
   const RenderStats& stats() const;
 
-  // Clears with `color` instead of the scene's clear colour, so any pixel that nothing drew
-  // shows it: a check that no view ever meets the bare clear. Null restores the scene's own.
+  // Clears with `color` instead of the scene's clear colour, and shows the sky dome below the
+  // horizon in it too, so any pixel that nothing but the clear or that fallback filled shows
+  // it: a check that no view ever meets a bare backdrop. Null restores the scene's own.
   void showUncovered(std::optional<glm::vec4> color);
 
   // The frame just rendered, as RGBA rows top to bottom. Call before swapBuffers.

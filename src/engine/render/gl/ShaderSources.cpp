@@ -150,6 +150,7 @@ uniform float uNight;
 uniform float uHasSky;
 uniform vec4 uWater;  // xyz the water's colour, w 1 with a water surface
 uniform float uWaterLevel;
+uniform vec4 uUncovered;  // w 1: show the dome below the horizon in this colour (a check)
 in vec3 vDir;
 out vec4 fragColor;
 
@@ -189,6 +190,12 @@ void main() {
   }
   if (uHasSky == 0.0) discard;
   float e = d.y;
+  // Below the horizon the dome is only a fallback: what shows there is a view that met
+  // nothing, as a bare clear would be.
+  if (!water && e < 0.0 && uUncovered.w > 0.0) {
+    fragColor = vec4(uUncovered.rgb, 1.0);
+    return;
+  }
   vec3 col = mix(uSkyHorizon.rgb, uSkyZenith.rgb, sqrt(clamp(e, 0.0, 1.0)));
 
   float sunUp = smoothstep(-0.12, 0.04, uSunDirection.y);

@@ -25,10 +25,11 @@ bool SkyPass::init() {
   hasSky_ = program_.uniform("uHasSky");
   water_ = program_.uniform("uWater");
   waterLevel_ = program_.uniform("uWaterLevel");
+  uncovered_ = program_.uniform("uUncovered");
   return true;
 }
 
-void SkyPass::draw(const FramePlan& plan, RenderStats& stats) {
+void SkyPass::draw(const FramePlan& plan, glm::vec4 uncovered, RenderStats& stats) {
   if (!plan.sky && !plan.water) return;
   const SkyPalette& p = plan.palette;
   // Directions from the eye: the dome is infinitely far and never comes nearer as the eye moves.
@@ -41,6 +42,7 @@ void SkyPass::draw(const FramePlan& plan, RenderStats& stats) {
   glUniform3fv(sunTint_, 1, glm::value_ptr(tint));
   glUniform1f(night_, p.night);
   glUniform1f(hasSky_, plan.sky ? 1.0f : 0.0f);
+  glUniform4fv(uncovered_, 1, glm::value_ptr(uncovered));
   if (plan.water) {
     const WaterSurface& w = *plan.water;
     // The colour of calm water: halfway between the troughs and the shallows.
