@@ -292,6 +292,7 @@ class RealScene {
     log::clearCaptured();
     const RenderStats& s = game_->renderer()->stats();
     triangles_.push_back(static_cast<double>(s.triangles));
+    uploads_ += s.meshUploads + s.textureUploads;
     drawCalls_.push_back(s.drawCalls);
     return std::chrono::duration<double>(t1 - t0).count();
   }
@@ -309,6 +310,8 @@ class RealScene {
     state.counters["triangles"] = median(triangles_);
     state.counters["trianglesPeak"] = *std::max_element(triangles_.begin(), triangles_.end());
     state.counters["drawCalls"] = median(drawCalls_);
+    state.counters["uploadsPerFrame"] =
+        static_cast<double>(uploads_) / std::max<size_t>(triangles_.size(), 1);
   }
   double medianTriangles() const { return median(triangles_); }
   // What the frame draws, heaviest meshes first.
@@ -338,6 +341,7 @@ class RealScene {
     return v[v.size() / 2];
   }
   void clearCounts() {
+    uploads_ = 0;
     triangles_.clear();
     drawCalls_.clear();
   }
@@ -347,6 +351,7 @@ class RealScene {
   std::unique_ptr<Game> game_;
   PostProcessVolume* hd_ = nullptr;
   std::vector<double> triangles_, drawCalls_;
+  int64_t uploads_ = 0;
 };
 
 // The level that draws the most (TW_RENDER_SURVEY=1 shows each): the mountain walls and rocks.

@@ -62,7 +62,7 @@ struct PointLightData {
 class FramePlan {
  public:
   // A far mesh draws a coarser copy whose facets stay under this many pixels across.
-  static constexpr float kLodPixels = 4.0f;
+  static constexpr float kLodPixels = 6.0f;
 
   // frameStamp marks the mesh renderers found visible (RenderScene::renderedFrames).
   void build(World& world, glm::vec2 drawableSize, uint64_t frameStamp);

@@ -244,11 +244,11 @@ void main() {
   float h = 0.0;
   if (aGrid.w == 0.0) {
     // The fine cells keep every wave whole; on wider ones a wave fades out as it shrinks
-    // from three cells per wavelength toward two, where it would only alias.
+    // from two cells per wavelength toward one, where it would only alias.
     float cell = aGrid.z <= uFineCell * 1.001 ? 0.0 : aGrid.z;
     for (int i = 0; i < 4; ++i) {
       float keep = 1.0;
-      if (cell > 0.0) keep = clamp(6.2831853 / length(uWaveK[i]) / cell - 2.0, 0.0, 1.0);
+      if (cell > 0.0) keep = clamp(6.2831853 / length(uWaveK[i]) / cell - 1.0, 0.0, 1.0);
       h += keep * uWaveAmp[i] * sin(dot(uWaveK[i], local) + uWavePhase[i]);
     }
   } else {

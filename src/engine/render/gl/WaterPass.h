@@ -24,7 +24,7 @@ struct RenderStats;
 class WaterPass {
  public:
   static constexpr int kFineCells = 13;    // fine cells on each side of the middle
-  static constexpr int kHalfCells = 30;    // all cells on each side of the middle
+  static constexpr int kHalfCells = 34;    // all cells on each side of the middle
   static constexpr float kReach = 520.0f;  // from the middle to the grid's edge, world units
   static constexpr float kAhead = 30.0f;   // how far ahead of the eye the middle sits
   static constexpr float kSkirt = 6000.0f;
