@@ -1,6 +1,13 @@
-// What one frame of a busy run costs the CPU: 200 obstacles, 300 coins, sky, water, fog, the
-// bend, a night light and a HUD-sized UI list on top. Run offscreen:
+// What one frame costs. Two kinds of scene:
+// - a synthetic busy run (200 obstacles, 300 coins, sky, water, fog, the bend, a night light and
+//   a HUD-sized UI list) for the renderer's own CPU cost, and
+// - the game's real scenes, built by its own content: the menu and the busiest run level under
+//   the built-in player, each frame timed whole (simulation, drawing and the software
+//   rasteriser finishing its pixels), as a player's machine spends it.
+// Run offscreen:
 //   SDL_VIDEODRIVER=offscreen ./build/render_bench
+//   TW_RENDER_LEVEL="Main GamePlayCave" ... picks another level; TW_RENDER_SURVEY=1 prints the
+//   triangles of every level.
 // With Mesa's software GL the render figures include the driver's own vertex processing,
 // which a phone's GPU does off the CPU; GALLIUM_NOOP=1 keeps Mesa's GL front end and drops
 // the rasterising, leaving what the game itself costs per frame.
@@ -12,11 +19,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
 #include <new>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/constants.hpp>
 
+#include "app/Game.h"
+#include "content/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -29,6 +43,9 @@
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/ui/UiDrawList.h"
+#include "game/hud/InGameStartPanel.h"
+#include "game/session/LevelCatalogue.h"
+#include "game/ship/AutoPlayer.h"
 
 namespace {
 
@@ -235,7 +252,179 @@ void BM_RenderFrameHighDetail(benchmark::State& state) {
 BENCHMARK(BM_RenderFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderFrameHighDetail)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The real scenes: the game itself, headless with an offscreen GL context.
+class RealScene {
+ public:
+  explicit RealScene(std::string_view scene) {
+    log::setConsoleLevel(log::Level::Error);
+    options_.dataDir = std::filesystem::temp_directory_path() / "tidewright-render-bench";
+    std::filesystem::remove_all(options_.dataDir);
+    options_.headless = true;
+    options_.offscreenGl = true;
+    options_.mute = true;
+    game_ = std::make_unique<Game>(options_);
+    AutoPlayer::active = true;
+    if (!game_->renderer()) return;
+    game_->launch();
+    if (scene != content::kMenuScene) game_->world().loadSceneNow(std::string(scene));
+    // Past the start panel (tapped as a player does) and into the thick of the track.
+    const int warm = scene == content::kMenuScene ? 60 : 20 * 60;
+    for (int i = 0; i < warm; ++i) {
+      frame();
+      if (i == 3 * 60)
+        if (auto* panel = game_->world().findObjectOfType<InGameStartPanel>())
+          panel->onStartPanelClick();
+    }
+  }
+  ~RealScene() {
+    game_.reset();
+    AutoPlayer::active = false;
+    std::filesystem::remove_all(options_.dataDir);
+  }
+  bool ok() const { return game_ && game_->renderer(); }
+
+  // Seconds of one whole frame, the rasteriser's work included.
+  double frame() {
+    const auto t0 = std::chrono::steady_clock::now();
+    game_->frame();
+    glFinish();
+    const auto t1 = std::chrono::steady_clock::now();
+    log::clearCaptured();
+    const RenderStats& s = game_->renderer()->stats();
+    triangles_.push_back(static_cast<double>(s.triangles));
+    uploads_ += s.meshUploads + s.textureUploads;
+    drawCalls_.push_back(s.drawCalls);
+    return std::chrono::duration<double>(t1 - t0).count();
+  }
+  void setHighDetail(bool on) {
+    World& w = game_->world();
+    if (on && !hd_) {
+      w.build([&] { hd_ = &w.createObject("HighDetail").addComponent<PostProcessVolume>(); });
+    } else if (!on && hd_) {
+      hd_->gameObject().setActive(false);
+      w.destroy(hd_->gameObject());
+      hd_ = nullptr;
+    }
+  }
+  void report(benchmark::State& state) {
+    state.counters["triangles"] = median(triangles_);
+    state.counters["trianglesPeak"] = *std::max_element(triangles_.begin(), triangles_.end());
+    state.counters["drawCalls"] = median(drawCalls_);
+    state.counters["uploadsPerFrame"] =
+        static_cast<double>(uploads_) / std::max<size_t>(triangles_.size(), 1);
+  }
+  double medianTriangles() const { return median(triangles_); }
+  // What the frame draws, heaviest meshes first.
+  void printHeaviest(int count) {
+    FramePlan plan;
+    plan.build(game_->world(), {540, 960}, 1);
+    std::map<std::string, std::pair<int, int64_t>> byMesh;
+    for (const auto* list : {&plan.opaque, &plan.transparent})
+      for (const DrawBatch& b : *list) {
+        auto& e =
+            byMesh[(*b.mesh)->name + (b.mesh->get() == nullptr
+                                          ? ""
+                                          : " " + std::to_string((*b.mesh)->indices.size() / 3))];
+        e.first += static_cast<int>(b.instanceCount);
+        e.second += static_cast<int64_t>(b.instanceCount) * (*b.mesh)->indices.size() / 3;
+      }
+    std::vector<std::pair<int64_t, std::string>> order;
+    for (const auto& [name, e] : byMesh)
+      order.emplace_back(e.second, name + " x" + std::to_string(e.first));
+    std::sort(order.rbegin(), order.rend());
+    for (int i = 0; i < count && i < static_cast<int>(order.size()); ++i)
+      std::cout << "  " << order[i].first << "  " << order[i].second << "\n";
+  }
+  static double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  }
+  void clearCounts() {
+    uploads_ = 0;
+    triangles_.clear();
+    drawCalls_.clear();
+  }
+
+ private:
+  GameOptions options_;
+  std::unique_ptr<Game> game_;
+  PostProcessVolume* hd_ = nullptr;
+  std::vector<double> triangles_, drawCalls_;
+  int64_t uploads_ = 0;
+};
+
+// The level that draws the most (TW_RENDER_SURVEY=1 shows each): the mountain walls and rocks.
+std::string busiestLevel() {
+  if (const char* env = std::getenv("TW_RENDER_LEVEL")) return env;
+  return "Main GamePlayMountains";
+}
+
+void realFrames(benchmark::State& state, std::string_view scene, bool hd) {
+  RealScene s(scene);
+  if (!s.ok()) {
+    state.SkipWithError("no GL ES 3.0 context (set SDL_VIDEODRIVER=offscreen)");
+    return;
+  }
+  std::vector<double> normal;
+  if (hd) {
+    // The same stretch of track without the post pass first, for the ratio.
+    for (int i = 0; i < 120; ++i) normal.push_back(s.frame());
+    s.setHighDetail(true);
+    for (int i = 0; i < 3; ++i) s.frame();
+  }
+  s.clearCounts();
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double t = s.frame();
+    times.push_back(t);
+    state.SetIterationTime(t);
+  }
+  s.report(state);
+  const double med = RealScene::median(times);
+  state.counters["busyMsMedian"] = med * 1e3;
+  if (hd) state.counters["hdRatio"] = med / RealScene::median(normal);
+}
+
+void BM_MenuScene(benchmark::State& state) {
+  realFrames(state, content::kMenuScene, false);
+}
+void BM_BusiestRunScene(benchmark::State& state) {
+  realFrames(state, busiestLevel(), false);
+}
+void BM_BusiestRunSceneHighDetail(benchmark::State& state) {
+  realFrames(state, busiestLevel(), true);
+}
+// A few hundred frames each: long enough for the track to turn over, short enough to run often.
+BENCHMARK(BM_MenuScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_BusiestRunScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_BusiestRunSceneHighDetail)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
+// Every level's triangles, to tell which one is the busiest.
+void surveyLevels() {
+  for (const Level& level : LevelCatalogue::levels()) {
+    if (const char* only = std::getenv("TW_RENDER_LEVEL"); only && level.scene != only) continue;
+    RealScene s(level.scene);
+    if (!s.ok()) return;
+    s.clearCounts();
+    std::vector<double> times;
+    for (int i = 0; i < 300; ++i) times.push_back(s.frame());
+    std::cout << level.scene << ": " << s.medianTriangles() << " triangles, busy "
+              << RealScene::median(times) * 1e3 << " ms\n";
+    if (std::string(std::getenv("TW_RENDER_SURVEY")) == "2") s.printHeaviest(12);
+  }
+}
+
 }  // namespace
 }  // namespace tw
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (std::getenv("TW_RENDER_SURVEY")) tw::surveyLevels();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

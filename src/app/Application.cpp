@@ -178,6 +178,8 @@ int runApplication(int argc, char** argv) {
                  "Write a PNG of the frame after --frames or the script");
   app.add_flag("--autoplay", cl.autoplay, "Let the built-in player sail");
   app.add_flag("--mute", cl.game.mute, "No sound at all");
+  app.add_flag("--fps60,!--no-fps60", cl.game.frameRate60,
+               "Run at 60 frames a second (or not) instead of the stored choice");
 
   std::ifstream scriptFile;
   std::istream* script = nullptr;

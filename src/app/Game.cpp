@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include <chrono>
+#include <cstdlib>
+
 #include "content/Content.h"
 #include "content/sounds/SoundLibrary.h"
 #include "engine/anim/AnimationSystem.h"
@@ -15,9 +18,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiSystem.h"
+#include "game/session/StoredKeys.h"
 
 namespace tw {
 namespace {
+
+double seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The splash hands over to the menu within a fraction of a second; this only bounds a launch
 // whose first scene never moves on.
@@ -63,6 +71,11 @@ Game::Game(const GameOptions& options) : options_(options) {
   // A player hears the music from the first screen; headless runs make clips when first played.
   if (!options.headless) sounds::SoundLibrary::shared().warmUp();
   if (platform_->hasGl()) renderer_ = Renderer::create(*platform_);
+  // A measuring script's record of every frame: interval and busy time (ms), draws, triangles.
+  if (const char* path = std::getenv("TW_FRAME_LOG"); path && *path) {
+    frameLog_ = std::fopen(path, "w");
+    if (!frameLog_) log::warn("cannot write the frame log '{}'", path);
+  }
 }
 
 Game::~Game() {
@@ -70,6 +83,7 @@ Game::~Game() {
   // context that holds them.
   world_.reset();
   renderer_.reset();
+  if (frameLog_) std::fclose(frameLog_);
   if (prefs_) prefs_->save();
 }
 
@@ -80,16 +94,39 @@ void Game::launch() {
     frame();
 }
 
+int Game::frameRateCap() const {
+  const int level = world_->time().targetFrameRate;
+  const bool sixty =
+      options_.frameRate60.value_or(StoredKeys::getInt(*prefs_, keys::frameRate60) != 0);
+  return sixty ? 60 : level;
+}
+
 void Game::frame() {
+  const double start = seconds();
   events_.clear();
   platform_->pollEvents(events_);
-  for (const InputEvent& e : events_) input_->push(e);
+  for (const InputEvent& e : events_) {
+    if (e.type == InputEvent::Type::KeyDown && e.key == Key::F3)
+      overlay_.visible = !overlay_.visible;
+    input_->push(e);
+  }
   const float dt = platform_->frameDelta();
   world_->frame(dt, dt);
-  platform_->setTargetFrameRate(world_->time().targetFrameRate);
+  platform_->setTargetFrameRate(frameRateCap());
   if (world_->quitRequested()) platform_->quit();
   draw();
   present();
+  // Busy: the whole frame, presenting included (a software renderer draws its pixels then),
+  // less the wait for the frame cap.
+  const double busy = seconds() - start - platform_->lastCapWait();
+  if (renderer_) overlay_.record(busy, renderer_->stats());
+  if (frameLog_) {
+    const RenderStats s = renderer_ ? renderer_->stats() : RenderStats{};
+    const double interval = lastFrameStart_ > 0 ? start - lastFrameStart_ : 0;
+    std::fprintf(frameLog_, "%.3f %.3f %d %lld\n", interval * 1e3, busy * 1e3, s.drawCalls,
+                 static_cast<long long>(s.triangles));
+  }
+  lastFrameStart_ = start;
 }
 
 void Game::draw() {
@@ -97,6 +134,7 @@ void Game::draw() {
   const glm::vec2 size(platform_->windowSize());
   uiList_.clear();
   if (UiSystem* ui = UiSystem::find(*world_)) ui->buildDrawList(*world_, size, uiList_);
+  overlay_.append(uiList_, size);
   renderer_->render(*world_, &uiList_);
 }
 

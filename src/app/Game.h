@@ -4,6 +4,7 @@
 // the headless driver, the benchmarks and the flow tests all drive the game through this one
 // class, so they cannot drift apart.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/FrameOverlay.h"
 #include "engine/core/World.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/UiDrawList.h"
@@ -32,6 +34,9 @@ struct GameOptions {
   float fixedDt = 1.0f / 60.0f;       // headless frame time
   std::optional<int64_t> clockStart;  // headless device clock start, local ticks
   bool mute = false;
+  // Runs at 60 frames a second (true) or at the level's rate (false) for this launch; unset:
+  // the stored choice ("FrameRate60").
+  std::optional<bool> frameRate60;
 };
 
 class Game {
@@ -58,6 +63,9 @@ class Game {
   Input& input() { return *input_; }
   Platform& platform() { return *platform_; }
   Renderer* renderer() { return renderer_.get(); }
+  FrameOverlay& overlay() { return overlay_; }
+  // The frame cap the window keeps: the level's, or 60 with the 60-frames choice.
+  int frameRateCap() const;
   const GameOptions& options() const { return options_; }
 
  private:
@@ -72,6 +80,9 @@ class Game {
   std::unique_ptr<Renderer> renderer_;
   Input* input_ = nullptr;
   UiDrawList uiList_;
+  FrameOverlay overlay_;
+  std::FILE* frameLog_ = nullptr;
+  double lastFrameStart_ = 0;
   std::vector<InputEvent> events_;
 };
 

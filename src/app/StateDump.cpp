@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -175,6 +176,14 @@ json storeJson() {
           {"undo", s->_upgradeCount}};
 }
 
+// What the last drawn frame cost; null without a renderer (plain headless runs).
+json renderJson(Game& game) {
+  const Renderer* r = game.renderer();
+  if (!r) return nullptr;
+  const RenderStats& s = r->stats();
+  return {{"drawCalls", s.drawCalls}, {"triangles", s.triangles}};
+}
+
 }  // namespace
 
 json dumpState(Game& game, const std::vector<std::string>& watched) {
@@ -220,6 +229,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   }
   j["carousel"] = carouselJson(world);
   j["store"] = storeJson();
+  j["render"] = renderJson(game);
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
   if (!watched.empty()) j["watch"] = watchJson(world, watched);

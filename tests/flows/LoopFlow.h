@@ -21,11 +21,13 @@ class LoopFlow : public ::testing::Test {
 
   LoopFlow() { relaunch(); }
 
-  void relaunch() {
+  // gl: with an offscreen GL context, so frames are drawn as for a screenshot.
+  void relaunch(bool gl = false) {
     game.reset();
     GameOptions o;
     o.dataDir = dir.path();
     o.headless = true;
+    o.offscreenGl = gl;
     o.mute = true;
     game = std::make_unique<Game>(o);
     game->launch();

@@ -5,7 +5,7 @@
 
 namespace tw {
 
-enum class Key { Unknown, Left, Right, Up, Down, A, D, W, S, Space, Escape, F11 };
+enum class Key { Unknown, Left, Right, Up, Down, A, D, W, S, Space, Escape, F3, F11 };
 
 struct InputEvent {
   enum class Type {

@@ -44,6 +44,7 @@ float DesktopPlatform::frameDelta() {
 }
 
 void DesktopPlatform::swapBuffers() {
+  capWait_ = 0;
   window_->swap();
   if (targetFrameRate_ <= 0) return;
   // Vsync alone would run at the monitor's rate (120 Hz and more); the cap holds the game's.
@@ -55,13 +56,20 @@ void DesktopPlatform::swapBuffers() {
   }
   const auto period = std::chrono::duration_cast<Steady::duration>(
       std::chrono::duration<double>(1.0 / targetFrameRate_));
-  const Steady::time_point due = lastPresent_ + period;
   Steady::time_point now = Steady::now();
-  if (lastPresent_ != Steady::time_point{} && now < due) {
-    std::this_thread::sleep_until(due);
-    now = Steady::now();
+  // Frames fall due on a fixed beat; one that ran past its slot starts the beat again.
+  const Steady::time_point due = lastPresent_ + period;
+  if (lastPresent_ == Steady::time_point{} || now >= due) {
+    lastPresent_ = now;
+    return;
   }
-  lastPresent_ = now;
+  // The OS wakes a sleeper late by up to a scheduler tick, more on a busy machine: sleep to
+  // just short of the beat, then yield the last stretch away.
+  constexpr auto kSpin = std::chrono::microseconds(1500);
+  if (due - now > kSpin) std::this_thread::sleep_until(due - kSpin);
+  while (Steady::now() < due) std::this_thread::yield();
+  capWait_ = std::chrono::duration<double>(Steady::now() - now).count();
+  lastPresent_ = due;
 }
 
 std::string DesktopPlatform::clipboardText() const {

@@ -20,6 +20,7 @@ class DesktopPlatform final : public Platform {
   void pollEvents(std::vector<InputEvent>& out) override;
   float frameDelta() override;
   void swapBuffers() override;
+  double lastCapWait() const override { return capWait_; }
   bool hasGl() const override { return true; }
   bool isHeadless() const override { return false; }
   glm::ivec2 windowSize() const override { return window_->windowSize(); }
@@ -44,6 +45,7 @@ class DesktopPlatform final : public Platform {
   UrlLauncher launcher_;
   Steady::time_point lastDelta_{};
   Steady::time_point lastPresent_{};
+  double capWait_ = 0;
 };
 
 }  // namespace tw

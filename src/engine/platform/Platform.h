@@ -70,6 +70,8 @@ class Platform {
   virtual float frameDelta() = 0;
   // Presents the frame and, on the desktop, waits until the target frame period has passed.
   virtual void swapBuffers() = 0;
+  // Seconds the last swapBuffers() spent waiting out the frame cap (not presenting).
+  virtual double lastCapWait() const { return 0; }
   // A current GL ES 3.0 context exists on this thread.
   virtual bool hasGl() const = 0;
   virtual bool isHeadless() const = 0;

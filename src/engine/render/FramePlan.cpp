@@ -1,6 +1,7 @@
 #include "engine/render/FramePlan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 #include <glm/geometric.hpp>
@@ -47,6 +48,9 @@ void FramePlan::build(World& world, glm::vec2 drawableSize, uint64_t frameStamp)
   trailIndices.clear();
   culled = 0;
 
+  drawableHeight_ = drawableSize.y;
+  // Copies of meshes that are gone go now and then, like the GPU copies.
+  if (++builds_ % 240 == 0) lods_.sweep();
   gatherCamera(world, drawableSize);
   clearColor = settings.fog ? settings.fogColor : clearColor;
   if (!hasCamera) return;
@@ -134,13 +138,26 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
     }
     r->visibleFrame_ = frameStamp;
     const float depth = glm::dot(glm::vec3(model[3]) - eye, cameraForward);
-    (m.transparent ? transparentItems_ : opaqueItems_).push_back({r, &m, &model, depth});
+    const MeshPtr* mesh = &r->mesh;
+    // How wide a pixel is where the mesh comes nearest, in the mesh's own units.
+    const float near = glm::length(glm::clamp(eye, box.min, box.max) - eye);
+    const float scale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                  glm::length(glm::vec3(model[2]))});
+    if (near > 0 && scale > 0) {
+      const float pixel = 2 * near / (projection[1][1] * std::max(drawableHeight_, 1.0f));
+      // Through fog a facet's error shows only by the share of its colour that comes through.
+      const float fogged = settings.fog ? settings.fogDensity * near : 0.0f;
+      const float through = std::max(std::exp(-fogged * fogged), 0.02f);
+      mesh = &lods_.get(r->mesh, MeshLod::levelFor(kLodPixels * pixel / (scale * through)));
+    }
+    (m.transparent ? transparentItems_ : opaqueItems_).push_back({r, mesh, &m, &model, depth});
   }
   // Opaque: one batch per mesh and texture. Transparent: far to near, and neighbours that
   // share mesh and texture still draw together.
   std::sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
-    const Mesh* ma = a.renderer->mesh.get();
-    const Mesh* mb = b.renderer->mesh.get();
+    const Mesh* ma = a.mesh->get();
+    const Mesh* mb = b.mesh->get();
     if (ma != mb) return std::less<const Mesh*>()(ma, mb);
     return std::less<const Texture*>()(a.material->mainTexture().get(),
                                        b.material->mainTexture().get());
@@ -154,7 +171,7 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
 void FramePlan::batch(std::vector<Item>& items, std::vector<DrawBatch>& out) {
   for (const Item& it : items) {
     const Material& m = *it.material;
-    const MeshPtr* mesh = &it.renderer->mesh;
+    const MeshPtr* mesh = it.mesh;
     const TexturePtr* tex = m.mainTexture() ? &m.mainTexture() : nullptr;
     const bool joins =
         !out.empty() && out.back().mesh->get() == mesh->get() &&

@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
@@ -60,6 +61,9 @@ struct PointLightData {
 
 class FramePlan {
  public:
+  // A far mesh draws a coarser copy whose facets stay under this many pixels across.
+  static constexpr float kLodPixels = 6.0f;
+
   // frameStamp marks the mesh renderers found visible (RenderScene::renderedFrames).
   void build(World& world, glm::vec2 drawableSize, uint64_t frameStamp);
 
@@ -97,6 +101,7 @@ class FramePlan {
  private:
   struct Item {
     const MeshRenderer* renderer;
+    const MeshPtr* mesh;  // the renderer's mesh, or a coarser copy of it
     const Material* material;
     const glm::mat4* model;
     float depth;
@@ -110,6 +115,9 @@ class FramePlan {
   void addParticles(const ParticleSystem& system);
   void addTrail(const TrailRenderer& trail);
 
+  MeshLod lods_;
+  uint64_t builds_ = 0;
+  float drawableHeight_ = 960;
   std::vector<Item> opaqueItems_;
   std::vector<Item> transparentItems_;
 };

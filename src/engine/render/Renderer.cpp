@@ -48,6 +48,7 @@ struct Renderer::Impl {
   UiPass uiPass;
   PostPass postPass;
   uint64_t frames = 0;
+  std::optional<glm::vec4> uncovered;
 };
 
 std::unique_ptr<Renderer> Renderer::create(Platform& platform) {
@@ -70,12 +71,16 @@ const RenderStats& Renderer::stats() const {
   return impl_->stats;
 }
 
+void Renderer::showUncovered(std::optional<glm::vec4> color) {
+  impl_->uncovered = color;
+}
+
 void Renderer::Impl::drawScene(RenderStats& s) {
   frame.upload(plan);
   meshPass.uploadInstances(plan);
   meshPass.drawOpaque(plan, meshes, textures, s);
   waterPass.draw(plan, s);
-  skyPass.draw(plan, s);
+  skyPass.draw(plan, uncovered ? glm::vec4(glm::vec3(*uncovered), 1) : glm::vec4(0), s);
   meshPass.drawTransparent(plan, meshes, textures, s);
   effectsPass.draw(plan, s);
 }
@@ -92,14 +97,14 @@ void Renderer::render(World& world, const UiDrawList* ui) {
   RenderStats s;
   s.culled = m.plan.culled;
   const PostProcessVolume* post = m.plan.hasCamera ? m.plan.post : nullptr;
-  const bool hd = post && m.postPass.begin(drawable, post->antialiasing);
+  const bool hd = post && m.postPass.begin(drawable);
   if (!hd) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const glm::vec4 c = m.plan.clearColor;
+  const glm::vec4 c = m.uncovered.value_or(m.plan.clearColor);
   glClearColor(c.x, c.y, c.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (m.plan.hasCamera) m.drawScene(s);

@@ -15,10 +15,12 @@
 //
 // The renderer owns GPU objects: destroy it before the platform that holds the context.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
@@ -40,6 +42,11 @@ class Renderer {
   // Draws one frame into the platform's back buffer. ui may be null.
   void render(World& world, const UiDrawList* ui = nullptr);
   const RenderStats& stats() const;
+
+  // Clears with `color` instead of the scene's clear colour, and shows the sky dome below the
+  // horizon in it too, so any pixel that nothing but the clear or that fallback filled shows
+  // it: a check that no view ever meets a bare backdrop. Null restores the scene's own.
+  void showUncovered(std::optional<glm::vec4> color);
 
   // The frame just rendered, as RGBA rows top to bottom. Call before swapBuffers.
   Texture captureFrame() const;

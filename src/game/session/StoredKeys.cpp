@@ -59,6 +59,7 @@ constexpr std::array kCatalogue = {
     stringKey(keys::language, "english"),
     intKey(keys::bibleTrivialOption, 0),
     intKey(keys::hd, 0),
+    intKey(keys::frameRate60, keys::frameRate60Default),
     stringKey(keys::lastRewarded, ""),
     intKey("cat_status", 0),
     intKey("chicken_status", 0),

@@ -41,6 +41,13 @@ inline constexpr std::string_view level = "Level";
 inline constexpr std::string_view language = "language";
 inline constexpr std::string_view bibleTrivialOption = "bibleTrivialOption";
 inline constexpr std::string_view hd = "HD";
+// 1: the window runs at 60 frames a second whatever the level asks; 0: at the level's rate.
+inline constexpr std::string_view frameRate60 = "FrameRate60";
+#if defined(__ANDROID__)
+inline constexpr int frameRate60Default = 0;  // a phone keeps its battery
+#else
+inline constexpr int frameRate60Default = 1;
+#endif
 inline constexpr std::string_view lastRewarded = "LastRewarded";
 inline constexpr std::string_view tutorial = "tutorial";
 inline constexpr std::string_view bridgeTut = "bridgeTut";

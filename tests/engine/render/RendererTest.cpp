@@ -86,6 +86,41 @@ TEST_F(RendererTest, ASceneWithSkyWaterAndMeshesIsNotABlankClear) {
   EXPECT_GE(renderer_->stats().drawCalls, 3);  // mesh, water, sky
 }
 
+// A camera whose near plane reaches past the water right below it, and one that dips under the
+// surface: every pixel is still drawn (water, its depth colour or sky), none is the clear.
+TEST_F(RendererTest, NoViewOverTheWaterOrUnderItMeetsTheBareClear) {
+  world.build([&] {
+    world.createObject("Sky").addComponent<Sky>().timeOfDay = 11;
+    world.createObject("Water").addComponent<WaterSurface>().waveAmplitude = 10;
+  });
+  RenderSettings& rs = RenderSettings::ensure(world);
+  rs.fog = true;
+  rs.fogDensity = 0.004f;
+  struct View {
+    const char* what;
+    glm::vec3 eye, target;
+  };
+  const View views[] = {{"low and steep, near plane past the water", {0, 4, 0}, {0, 0, 12}},
+                        {"level with the horizon", {0, 9, 0}, {0, 9, 100}},
+                        {"under the surface, looking up", {0, -3, 0}, {0, 2, 20}},
+                        {"under the surface, looking down", {0, -3, 0}, {0, -8, 20}}};
+  Camera* camera = nullptr;
+  world.build([&] { camera = &addCamera({0, 4, 0}, {0, 0, 12}); });
+  camera->nearClipPlane = 11;
+  const glm::ivec3 magenta(255, 0, 255);
+  renderer_->showUncovered(glm::vec4(1, 0, 1, 1));
+  for (const View& v : views) {
+    camera->transform().setPosition(v.eye);
+    camera->transform().lookAt(v.target);
+    const Texture frame = renderFrame();
+    int bare = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) bare += pixel(frame, x, y) == magenta;
+    EXPECT_EQ(bare, 0) << v.what;
+  }
+  renderer_->showUncovered(std::nullopt);
+}
+
 TEST_F(RendererTest, FogReachesItsColourTowardTheHorizon) {
   const glm::vec3 fogColor{0.9f, 0.2f, 0.8f};
   addCamera({0, 2, 0}, {0, 2, 100}).backgroundColor = glm::vec4(0, 0, 0, 1);

@@ -34,6 +34,8 @@ bool PostPass::init() {
   saturation_ = composite_.uniform("uSaturation");
   filter_ = composite_.uniform("uFilter");
   vignette_ = composite_.uniform("uVignette");
+  sceneTexel_ = composite_.uniform("uTexel");
+  smooth_ = composite_.uniform("uSmooth");
   glGenVertexArrays(1, &vao_);
   return true;
 }
@@ -45,10 +47,6 @@ void PostPass::release() {
     if (t->depth) glDeleteRenderbuffers(1, &t->depth);
     *t = Target{};
   }
-  if (msFbo_) glDeleteFramebuffers(1, &msFbo_);
-  if (msColor_) glDeleteRenderbuffers(1, &msColor_);
-  if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
-  msFbo_ = msColor_ = msDepth_ = 0;
   size_ = glm::ivec2(0);
 }
 
@@ -72,28 +70,11 @@ bool PostPass::makeTarget(Target& t, glm::ivec2 size, bool withDepth) {
   return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-bool PostPass::rebuild(glm::ivec2 size, bool antialias) {
+bool PostPass::rebuild(glm::ivec2 size) {
   release();
   const glm::ivec2 quarter = glm::max(size / 4, glm::ivec2(1));
-  bool ok = makeTarget(scene_, size, !antialias) && makeTarget(bloomA_, quarter, false) &&
-            makeTarget(bloomB_, quarter, false);
-  if (ok && antialias) {
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    const GLsizei samples = std::min(4, maxSamples);
-    glGenFramebuffers(1, &msFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
-    glGenRenderbuffers(1, &msColor_);
-    glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
-    glGenRenderbuffers(1, &msDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x,
-                                     size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
-    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  }
+  const bool ok = makeTarget(scene_, size, true) && makeTarget(bloomA_, quarter, false) &&
+                  makeTarget(bloomB_, quarter, false);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!ok) {
     log::error("the high-detail render targets cannot be made at {}x{}", size.x, size.y);
@@ -101,14 +82,13 @@ bool PostPass::rebuild(glm::ivec2 size, bool antialias) {
     return false;
   }
   size_ = size;
-  antialias_ = antialias;
   return true;
 }
 
-bool PostPass::begin(glm::ivec2 size, bool antialias) {
+bool PostPass::begin(glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0) return false;
-  if ((size != size_ || antialias != antialias_) && !rebuild(size, antialias)) return false;
-  glBindFramebuffer(GL_FRAMEBUFFER, antialias_ ? msFbo_ : scene_.fbo);
+  if (size != size_ && !rebuild(size)) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
   glViewport(0, 0, size.x, size.y);
   return true;
 }
@@ -120,12 +100,6 @@ void PostPass::fullscreen(RenderStats& stats) {
 }
 
 void PostPass::finish(const PostProcessVolume& v, RenderStats& stats) {
-  if (antialias_) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_.fbo);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(vao_);
@@ -159,6 +133,8 @@ void PostPass::finish(const PostProcessVolume& v, RenderStats& stats) {
   glUniform1f(saturation_, v.saturation);
   glUniform3fv(filter_, 1, glm::value_ptr(v.colorFilter));
   glUniform1f(vignette_, std::clamp(v.vignette, 0.0f, 1.0f));
+  glUniform2f(sceneTexel_, 1.0f / size_.x, 1.0f / size_.y);
+  glUniform1f(smooth_, v.antialiasing ? 1.0f : 0.0f);
   glBindTexture(GL_TEXTURE_2D, scene_.texture);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, bloomA_.texture);

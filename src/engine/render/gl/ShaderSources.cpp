@@ -147,6 +147,10 @@ uniform vec3 uSunDirection;
 uniform vec3 uMoonDirection;
 uniform vec3 uSunTint;
 uniform float uNight;
+uniform float uHasSky;
+uniform vec4 uWater;  // xyz the water's colour, w 1 with a water surface
+uniform float uWaterLevel;
+uniform vec4 uUncovered;  // w 1: show the dome below the horizon in this colour (a check)
 in vec3 vDir;
 out vec4 fragColor;
 
@@ -156,9 +160,42 @@ float hash(vec3 p) {
   return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
 
+// Where the view meets the water but nothing was drawn (in front of the near plane, or past
+// the grid's skirt) the water's own colour shows, lit and fogged as the surface would be.
+// From under the surface everything is the water's depth colour.
+bool waterBackdrop(vec3 d, out vec3 col) {
+  if (uWater.w == 0.0) return false;
+  float above = uEye.y - uWaterLevel;
+  if (above <= 0.0) {
+    col = fogged(uWater.rgb * 0.45, uEye.xyz);
+    return true;
+  }
+  if (d.y >= 0.0) return false;
+  vec3 p = uEye.xyz + d * (above / -d.y);
+  vec3 n = vec3(0.0, 1.0, 0.0);
+  vec3 c = litColor(uWater.rgb, n, p);
+  c = mix(c, uSkyHorizon.rgb, pow(1.0 + d.y, 4.0) * 0.55);
+  col = fogged(c, p);
+  return true;
+}
+
 void main() {
   vec3 d = normalize(vDir);
+  vec3 backdrop;
+  bool water = waterBackdrop(d, backdrop);
+  // From under the surface, or without a sky to fade into, the water stands alone.
+  if (water && (uHasSky == 0.0 || uEye.y <= uWaterLevel)) {
+    fragColor = vec4(backdrop, 1.0);
+    return;
+  }
+  if (uHasSky == 0.0) discard;
   float e = d.y;
+  // Below the horizon the dome is only a fallback: what shows there is a view that met
+  // nothing, as a bare clear would be.
+  if (!water && e < 0.0 && uUncovered.w > 0.0) {
+    fragColor = vec4(uUncovered.rgb, 1.0);
+    return;
+  }
   vec3 col = mix(uSkyHorizon.rgb, uSkyZenith.rgb, sqrt(clamp(e, 0.0, 1.0)));
 
   float sunUp = smoothstep(-0.12, 0.04, uSunDirection.y);
@@ -182,6 +219,9 @@ void main() {
 
   // With fog on, the sky meets the fog colour at the horizon: no seam behind distant things.
   if (uFog.a > 0.0) col = mix(col, uFog.rgb, 1.0 - smoothstep(0.0, 0.3, max(e, 0.0)));
+  // Right at the horizon (past the water's far skirt) the sky's own colour carries on, so the
+  // backdrop never draws a line there.
+  if (water) col = mix(col, backdrop, smoothstep(0.0, 0.03, -e));
   fragColor = vec4(col, 1.0);
 }
 )");
@@ -189,23 +229,31 @@ void main() {
 
 std::string waterVertex() {
   return stage3d(R"(
-layout(location = 0) in vec4 aGrid;  // xy cell position, zw outward push of the skirt ring
+layout(location = 0) in vec4 aGrid;  // xy offset from the origin, z cell size, w 1 on the skirt
 uniform vec2 uOrigin;
-uniform float uCell;
 uniform float uSkirt;
 uniform float uLevel;
+uniform float uFineCell;
 uniform vec2 uWaveK[4];
 uniform float uWavePhase[4];
 uniform float uWaveAmp[4];
 out vec3 vWorld;
 out float vCrest;
 void main() {
-  vec2 local = aGrid.xy * uCell;
+  vec2 local = aGrid.xy;
   float h = 0.0;
-  if (dot(aGrid.zw, aGrid.zw) == 0.0) {
-    for (int i = 0; i < 4; ++i) h += uWaveAmp[i] * sin(dot(uWaveK[i], local) + uWavePhase[i]);
+  if (aGrid.w == 0.0) {
+    // The fine cells keep every wave whole; on wider ones a wave fades out as it shrinks
+    // from two cells per wavelength toward one, where it would only alias.
+    float cell = aGrid.z <= uFineCell * 1.001 ? 0.0 : aGrid.z;
+    for (int i = 0; i < 4; ++i) {
+      float keep = 1.0;
+      if (cell > 0.0) keep = clamp(6.2831853 / length(uWaveK[i]) / cell - 1.0, 0.0, 1.0);
+      h += keep * uWaveAmp[i] * sin(dot(uWaveK[i], local) + uWavePhase[i]);
+    }
+  } else {
+    local += normalize(local) * uSkirt;
   }
-  local += aGrid.zw * uSkirt;
   vWorld = vec3(uOrigin.x + local.x, uLevel + h, uOrigin.y + local.y);
   vCrest = h;
   gl_Position = bentClip(vWorld, uBend.xy);
@@ -223,6 +271,11 @@ in vec3 vWorld;
 in float vCrest;
 out vec4 fragColor;
 void main() {
+  // From below, the surface is the water's depth colour, the same the sky pass paints there.
+  if (uEye.y < vWorld.y) {
+    fragColor = vec4(fogged(mix(uDeep, uShallow, 0.5) * 0.45, uEye.xyz), 1.0);
+    return;
+  }
   // Facets from the screen-space slope: the water is as low-poly as everything else.
   vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
   if (n.y < 0.0) n = -n;
@@ -384,10 +437,41 @@ uniform float uContrast;
 uniform float uSaturation;
 uniform vec3 uFilter;
 uniform float uVignette;
+uniform vec2 uTexel;    // one scene texel
+uniform float uSmooth;  // 1: smooth the edges
 in vec2 vUv;
 out vec4 fragColor;
+
+float lumaOf(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+// Edge smoothing from the picture: the luma of the four diagonal neighbours gives the edge's
+// direction, and the pixel is blended with samples along it, unless that overshoots the local
+// range (a detail, not an edge).
+vec3 smoothed() {
+  vec3 m = texture(uScene, vUv).rgb;
+  float lNW = lumaOf(texture(uScene, vUv + uTexel * vec2(-1.0, -1.0)).rgb);
+  float lNE = lumaOf(texture(uScene, vUv + uTexel * vec2(1.0, -1.0)).rgb);
+  float lSW = lumaOf(texture(uScene, vUv + uTexel * vec2(-1.0, 1.0)).rgb);
+  float lSE = lumaOf(texture(uScene, vUv + uTexel * vec2(1.0, 1.0)).rgb);
+  float lM = lumaOf(m);
+  float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+  float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+  if (lMax - lMin < max(0.0312, lMax * 0.125)) return m;
+  vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+  float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 a = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb +
+                  texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb +
+                             texture(uScene, vUv + dir * 0.5).rgb);
+  float lB = lumaOf(b);
+  return (lB < lMin || lB > lMax) ? a : b;
+}
+
 void main() {
-  vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
+  vec3 scene = uSmooth > 0.0 ? smoothed() : texture(uScene, vUv).rgb;
+  vec3 c = scene + texture(uBloom, vUv).rgb * uBloomIntensity;
   c *= uExposure * uFilter;
   c = (c - 0.5) * uContrast + 0.5;
   float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));

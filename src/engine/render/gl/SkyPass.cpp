@@ -5,6 +5,7 @@
 
 #include "engine/render/FramePlan.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/WaterSurface.h"
 #include "engine/render/gl/ShaderSources.h"
 
 namespace tw {
@@ -21,11 +22,15 @@ bool SkyPass::init() {
   moonDir_ = program_.uniform("uMoonDirection");
   sunTint_ = program_.uniform("uSunTint");
   night_ = program_.uniform("uNight");
+  hasSky_ = program_.uniform("uHasSky");
+  water_ = program_.uniform("uWater");
+  waterLevel_ = program_.uniform("uWaterLevel");
+  uncovered_ = program_.uniform("uUncovered");
   return true;
 }
 
-void SkyPass::draw(const FramePlan& plan, RenderStats& stats) {
-  if (!plan.sky) return;
+void SkyPass::draw(const FramePlan& plan, glm::vec4 uncovered, RenderStats& stats) {
+  if (!plan.sky && !plan.water) return;
   const SkyPalette& p = plan.palette;
   // Directions from the eye: the dome is infinitely far and never comes nearer as the eye moves.
   const glm::mat4 inv = glm::inverse(plan.projection * plan.view);
@@ -36,6 +41,17 @@ void SkyPass::draw(const FramePlan& plan, RenderStats& stats) {
   const glm::vec3 tint = glm::mix(p.lightColor, glm::vec3(1.0f, 0.95f, 0.85f), 0.5f);
   glUniform3fv(sunTint_, 1, glm::value_ptr(tint));
   glUniform1f(night_, p.night);
+  glUniform1f(hasSky_, plan.sky ? 1.0f : 0.0f);
+  glUniform4fv(uncovered_, 1, glm::value_ptr(uncovered));
+  if (plan.water) {
+    const WaterSurface& w = *plan.water;
+    // The colour of calm water: halfway between the troughs and the shallows.
+    const glm::vec3 c = glm::mix(glm::vec3(w.deepColor), glm::vec3(w.shallowColor), 0.5f);
+    glUniform4f(water_, c.x, c.y, c.z, 1.0f);
+    glUniform1f(waterLevel_, w.level());
+  } else {
+    glUniform4f(water_, 0, 0, 0, 0);
+  }
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

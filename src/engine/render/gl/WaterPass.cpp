@@ -24,7 +24,7 @@ WaterPass::~WaterPass() {
 WaterPass::Locations WaterPass::locate(const GlProgram& p) {
   Locations l;
   l.origin = p.uniform("uOrigin");
-  l.cell = p.uniform("uCell");
+  l.fineCell = p.uniform("uFineCell");
   l.skirt = p.uniform("uSkirt");
   l.level = p.uniform("uLevel");
   l.waveK = p.uniform("uWaveK");
@@ -50,15 +50,46 @@ bool WaterPass::init() {
   return true;
 }
 
+std::vector<float> WaterPass::gridLines(float cell) {
+  const float fine = cell * kFineCells;
+  const int coarse = kHalfCells - kFineCells;
+  // The growth factor r that makes the coarse cells, cell * r, cell * r^2, ..., add up to the
+  // rest of the reach: found by bisection, once per cell size.
+  const float rest = std::max(kReach - fine, cell * coarse);
+  auto span = [&](double r) {
+    double sum = 0, w = cell;
+    for (int i = 0; i < coarse; ++i) sum += (w *= r);
+    return sum;
+  };
+  double lo = 1.0, hi = 2.0;
+  for (int i = 0; i < 60; ++i) ((span(0.5 * (lo + hi)) < rest) ? lo : hi) = 0.5 * (lo + hi);
+  const double r = 0.5 * (lo + hi);
+  std::vector<float> half{0};
+  for (int i = 1; i <= kFineCells; ++i) half.push_back(cell * static_cast<float>(i));
+  double at = fine, w = cell;
+  for (int i = 0; i < coarse; ++i) half.push_back(static_cast<float>(at += (w *= r)));
+  std::vector<float> lines;
+  for (size_t i = half.size() - 1; i > 0; --i) lines.push_back(-half[i]);
+  lines.insert(lines.end(), half.begin(), half.end());
+  return lines;
+}
+
 void WaterPass::buildGrid(float cell) {
-  const int n = std::clamp(static_cast<int>(kExtent / cell), 8, 256);
-  if (cell == gridCell_ && n == cells_) return;
+  if (cell == gridCell_) return;
   gridCell_ = cell;
-  cells_ = n;
+  const std::vector<float> lines = gridLines(cell);
+  const int n = static_cast<int>(lines.size()) - 1;  // cells along one axis
+  // A vertex: xy its offset from the middle, z the size of the cells around it (what the
+  // shader fades short waves by), w 1 for the skirt ring, pushed out along its offset.
+  auto cellAt = [&](int i) {
+    const int a = std::max(i - 1, 0), b = std::min(i + 1, n);
+    return std::max(lines[i] - lines[a], lines[b] - lines[i]);
+  };
   std::vector<glm::vec4> v;
   v.reserve(static_cast<size_t>((n + 1) * (n + 1) + 4 * n));
   for (int j = 0; j <= n; ++j)
-    for (int i = 0; i <= n; ++i) v.emplace_back(i, j, 0, 0);
+    for (int i = 0; i <= n; ++i)
+      v.emplace_back(lines[i], lines[j], std::max(cellAt(i), cellAt(j)), 0);
   std::vector<uint32_t> idx;
   auto at = [n](int i, int j) { return static_cast<uint32_t>(j * (n + 1) + i); };
   for (int j = 0; j < n; ++j)
@@ -66,7 +97,7 @@ void WaterPass::buildGrid(float cell) {
       for (uint32_t k :
            {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i, j + 1)})
         idx.push_back(k);
-  // The border walked once around, each vertex copied into the skirt and pushed outwards.
+  // The border walked once around, each vertex copied into the skirt.
   std::vector<glm::ivec2> border;
   for (int i = 0; i < n; ++i) border.emplace_back(i, 0);
   for (int j = 0; j < n; ++j) border.emplace_back(n, j);
@@ -74,9 +105,9 @@ void WaterPass::buildGrid(float cell) {
   for (int j = n; j > 0; --j) border.emplace_back(0, j);
   const uint32_t skirtBase = static_cast<uint32_t>(v.size());
   for (glm::ivec2 b : border) {
-    glm::vec2 out(b.x == 0 ? -1 : b.x == n ? 1 : 0, b.y == 0 ? -1 : b.y == n ? 1 : 0);
-    out = glm::normalize(out);
-    v.emplace_back(b.x, b.y, out.x, out.y);
+    glm::vec4 e = v[at(b.x, b.y)];
+    e.w = 1;
+    v.push_back(e);
   }
   const uint32_t m = static_cast<uint32_t>(border.size());
   for (uint32_t k = 0; k < m; ++k) {
@@ -99,7 +130,7 @@ void WaterPass::buildGrid(float cell) {
 }
 
 void WaterPass::setWaves(const Locations& at, const WaterSurface& water, glm::dvec2 origin,
-                         float cell, double time) const {
+                         double time) const {
   glm::vec2 k[WaveModel::kCount];
   float phase[WaveModel::kCount];
   float amp[WaveModel::kCount];
@@ -111,7 +142,7 @@ void WaterPass::setWaves(const Locations& at, const WaterSurface& water, glm::dv
   }
   // The origin goes in as float for positions; the waves already took it in double.
   glUniform2f(at.origin, static_cast<float>(origin.x), static_cast<float>(origin.y));
-  glUniform1f(at.cell, cell);
+  glUniform1f(at.fineCell, gridCell_);
   glUniform1f(at.level, water.level());
   glUniform2fv(at.waveK, WaveModel::kCount, glm::value_ptr(k[0]));
   glUniform1fv(at.wavePhase, WaveModel::kCount, phase);
@@ -127,16 +158,15 @@ void WaterPass::draw(const FramePlan& plan, RenderStats& stats) {
   const WaterSurface& water = *plan.water;
   const float cell = std::clamp(water.cellSize, 0.5f, 32.0f);
   buildGrid(cell);
-  // Centre the grid a little ahead of the eye, where the view goes; snap to whole cells.
+  // The middle a little ahead of the eye, where the boat sails; snapped to whole fine cells.
   glm::vec2 ahead(plan.cameraForward.x, plan.cameraForward.z);
   ahead = glm::length(ahead) > 1e-4f ? glm::normalize(ahead) : glm::vec2(0, 1);
   const glm::dvec2 centre =
-      glm::dvec2(plan.eye.x, plan.eye.z) + glm::dvec2(ahead) * static_cast<double>(kExtent * 0.3f);
-  const double half = cells_ * cell * 0.5;
+      glm::dvec2(plan.eye.x, plan.eye.z) + glm::dvec2(ahead) * static_cast<double>(kAhead);
   const glm::dvec2 origin =
-      glm::floor((centre - half) / static_cast<double>(cell)) * static_cast<double>(cell);
+      glm::round(centre / static_cast<double>(cell)) * static_cast<double>(cell);
   program_.use();
-  setWaves(at_, water, origin, cell, plan.time);
+  setWaves(at_, water, origin, plan.time);
   glUniform1f(at_.skirt, kSkirt);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -151,6 +181,7 @@ void WaterPass::draw(const FramePlan& plan, RenderStats& stats) {
 std::vector<float> WaterPass::sampleHeights(const WaterSurface& water, glm::dvec2 origin,
                                             const std::vector<glm::vec2>& local, double time) {
   std::vector<glm::vec4> in;
+  // Cell size 0: every wave at full height, as the CPU sampler has them.
   for (glm::vec2 p : local) in.emplace_back(p.x, p.y, 0, 0);
   GLuint vao = 0, buffers[2] = {};
   glGenVertexArrays(1, &vao);
@@ -167,7 +198,7 @@ std::vector<float> WaterPass::sampleHeights(const WaterSurface& water, glm::dvec
   glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, buffers[1]);
 
   probe_.use();
-  setWaves(probeAt_, water, origin, 1.0f, time);
+  setWaves(probeAt_, water, origin, time);
   glUniform1f(probeAt_.skirt, 0.0f);
   glEnable(GL_RASTERIZER_DISCARD);
   glBeginTransformFeedback(GL_POINTS);

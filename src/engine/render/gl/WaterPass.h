@@ -1,8 +1,11 @@
 #pragma once
-// The water: a square grid of cells that travels with the camera, snapped to whole cells so
-// its vertices stay put in the world while the camera glides, with a ring of skirt vertices
-// pushed far out so the sea reaches the horizon. Heights come from the wave table in the
-// vertex shader.
+// The water: a grid that travels with the camera, fine where the boat sails and coarser with
+// distance, where a cell covers few pixels anyway. Its middle (square cells of the surface's
+// cellSize) sits a little ahead of the eye, snapped to whole cells so those vertices stay put
+// in the world while the camera glides; outside it each cell is a fixed factor wider than the
+// one before, out to kReach, and a ring of skirt vertices carries the sea to the horizon.
+// Heights come from the wave table in the vertex shader; a wave too short for the cells it
+// crosses fades out there instead of aliasing (never in the fine middle, where things float).
 //
 // sampleHeights runs the very same vertex shader through transform feedback: it is how the
 // tests check that the CPU sampler and the drawn surface agree.
@@ -20,8 +23,15 @@ struct RenderStats;
 
 class WaterPass {
  public:
-  static constexpr float kExtent = 480.0f;  // side of the wave grid, in world units
+  static constexpr int kFineCells = 13;    // fine cells on each side of the middle
+  static constexpr int kHalfCells = 34;    // all cells on each side of the middle
+  static constexpr float kReach = 520.0f;  // from the middle to the grid's edge, world units
+  static constexpr float kAhead = 30.0f;   // how far ahead of the eye the middle sits
   static constexpr float kSkirt = 6000.0f;
+
+  // Offsets of one axis's grid lines from the middle, in world units, for fine cells of
+  // `cell`: symmetric, cell apart in the middle, then growing geometrically out to kReach.
+  static std::vector<float> gridLines(float cell);
 
   ~WaterPass();
   bool init();
@@ -33,11 +43,11 @@ class WaterPass {
 
  private:
   struct Locations {
-    GLint origin = -1, cell = -1, skirt = -1, level = -1, waveK = -1, wavePhase = -1, waveAmp = -1,
-          deep = -1, shallow = -1, crestColor = -1, crestHeight = -1;
+    GLint origin = -1, skirt = -1, level = -1, waveK = -1, wavePhase = -1, waveAmp = -1, deep = -1,
+          shallow = -1, crestColor = -1, crestHeight = -1, fineCell = -1;
   };
   static Locations locate(const GlProgram& program);
-  void setWaves(const Locations& at, const WaterSurface& water, glm::dvec2 origin, float cell,
+  void setWaves(const Locations& at, const WaterSurface& water, glm::dvec2 origin,
                 double time) const;
   void buildGrid(float cell);
 
@@ -47,7 +57,6 @@ class WaterPass {
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLsizei indexCount_ = 0;
   float gridCell_ = 0;
-  int cells_ = 0;
 };
 
 }  // namespace tw
