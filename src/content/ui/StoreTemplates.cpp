@@ -45,6 +45,7 @@ const std::vector<std::vector<ItemSheet>>& sheet() {
 constexpr glm::vec2 kCardSize{1000, 1500};
 constexpr float kHeaderY = 520;
 constexpr glm::vec2 kHeaderSize{230, 110};
+constexpr float kHeaderPadding = 24;
 constexpr float kRowY = 370;
 constexpr float kItemDiameter = 150;
 constexpr float kItemStep = 180;
@@ -56,7 +57,13 @@ void buildHeaders(World& world, StoreUI& store, Transform& card) {
   for (int h = 0; h < static_cast<int>(sheet().size()); ++h) {
     Button& b = button(world, StoreUI::headerButtonName(h), card,
                        "store.header" + std::to_string(h), colors::secondary);
-    b.transform().find("Text")->gameObject().getComponent<Text>()->fontSize = sizes::small;
+    GameObject& label = b.transform().find("Text")->gameObject();
+    Text* text = label.getComponent<Text>();
+    text->fontSize = sizes::small;
+    // Longer names ("Provisiones") shrink inside the tab instead of running into its edges.
+    text->bestFit = true;
+    text->minSize = sizes::small / 2;
+    label.getComponent<RectTransform>()->sizeDelta = {-kHeaderPadding, 0};
     const float x = (static_cast<float>(h) - 1.5f) * (kHeaderSize.x + 10);
     place(b.gameObject(), anchors::centre, {x, kHeaderY}, kHeaderSize);
     store.headerButtons.emplace_back(b.getComponent<Image>());
