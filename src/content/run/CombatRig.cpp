@@ -58,7 +58,8 @@ constexpr ShotSheet kShots[3] = {
 // Our arrow is drawn a hand long; in flight it is shown as long as a bolt, so it reads ahead.
 constexpr glm::vec3 kArrowFlightScale{1.8f, 1.8f, 1.8f};
 
-constexpr glm::vec3 kDolphinSize{2.5f, 2.5f, 5};
+constexpr glm::vec3 kDolphinSize{3.5f, 3, 7};
+constexpr float kDolphinScale = 1.8f;
 constexpr glm::vec3 kCollectorRest{0, BirdTime::kRest, 0};
 constexpr float kCollectorRadius = 2.5f;
 // The dove's object rides 23 above the boat; its model is drawn lower and ahead of it, where
@@ -179,7 +180,8 @@ void buildDolphin(World& world, GameObject& boat) {
   d.Boat = &boat;
   explosions(world, o);
   GameObject& swimmer = child(world, o, "Dolphin");
-  addModel(swimmer, "Dolphin");
+  // Drawn larger than life, so it reads 40 units ahead of the boat.
+  addModelChild(world, swimmer, "Dolphin", {}, glm::vec3(kDolphinScale));
   swimmer.addComponent<Animator>().controller = anim::dolphinController();
   addTriggerBox(swimmer, kDolphinSize, {0, kDolphinSize.y * 0.5f, 0});
   fx::wake(child(world, swimmer, "Wake", {0, 0, -2}).addComponent<ParticleSystem>());
