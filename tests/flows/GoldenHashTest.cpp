@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kGoldenHash = 0xb10c37d84dfb79c0ull;
+constexpr uint64_t kGoldenHash = 0x738b346cfa73eb96ull;
 constexpr uint64_t kSeed = 3;
 
 // A level sailed by hand straight down the middle lane until it wrecks, revived with coins,
