@@ -15,6 +15,10 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
 #include "game/audio/SoundController.h"
+#include "game/combat/Attack.h"
+#include "game/combat/BirdTime.h"
+#include "game/combat/CorvalenPower.h"
+#include "game/combat/Dolphin.h"
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
 #include "game/menus/ScreenUI.h"
@@ -81,7 +85,34 @@ json hudJson() {
   h["torchCount"] = HudUI::torchCount;
   h["currentDamage"] = HudUI::currentDamage;
   h["needleSpeed"] = HudUI::needleSpeed;
+  const HudUI* hud = HudUI::instance.get();
+  h["animalCapturedCount"] = hud ? json(hud->animalCapturedCount) : json(nullptr);
   return h;
+}
+
+// The weapon and the powers: whether the cannon is loaded, the thunder ready, the dolphin out
+// (and where), and whether dove time is on (with the collector's height over the boat).
+json powersJson(const World& world) {
+  json p;
+  const Attack* attack = world.findObjectOfType<Attack>();
+  p["weapon"] = attack ? json(attack->currentWeapon) : json(nullptr);
+  p["cannonLoaded"] = attack ? json(attack->cannon) : json(nullptr);
+  const CorvalenPower* thunder = world.findObjectOfType<CorvalenPower>();
+  p["thunderReady"] = thunder ? json(thunder->IsAttack) : json(nullptr);
+  const Dolphin* dolphin = world.findObjectOfType<Dolphin>();
+  const GameObject* swimmer = dolphin ? dolphin->dolphin.get() : nullptr;
+  p["dolphinActive"] = swimmer ? json(swimmer->activeSelf()) : json(nullptr);
+  if (swimmer && swimmer->activeSelf()) {
+    const glm::vec3 d = swimmer->transform().position();
+    p["dolphin"] = {{"x", d.x}, {"y", d.y}, {"z", d.z}, {"secondsLeft", dolphin->time}};
+  } else {
+    p["dolphin"] = nullptr;
+  }
+  const BirdTime* dove = BirdTime::instance.get();
+  p["doveTime"] = dove ? json(dove->isDoveTime) : json(nullptr);
+  const GameObject* aim = dove ? dove->aim.get() : nullptr;
+  p["collectorHeight"] = aim ? json(aim->transform().localPosition().y) : json(nullptr);
+  return p;
 }
 
 json boatJson(const ShipMovement& ship) {
@@ -207,6 +238,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["health"] = health ? json(HealthBar::health) : json(nullptr);
   j["hud"] = ship ? hudJson() : json(nullptr);
   j["boat"] = ship ? boatJson(*ship) : json(nullptr);
+  j["powers"] = ship ? powersJson(world) : json(nullptr);
   j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
   const SoundController* sound = SoundController::instance.get();
   j["audio"] = sound ? audioJson(*sound) : json(nullptr);

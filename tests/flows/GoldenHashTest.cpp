@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kGoldenHash = 0x10fa6a26e411f707ull;
+constexpr uint64_t kGoldenHash = 0x932ee11a72e00811ull;
 constexpr uint64_t kSeed = 3;
 
 // A level sailed by hand straight down the middle lane until it wrecks, revived with coins,
@@ -34,7 +34,7 @@ constexpr uint64_t kSeed = 3;
 const char* const kScript = R"(scene Main GamePlaySeaWhale - Copy
 seconds 2
 press InGameStartPanel
-seconds 110
+seconds 140
 dump
 press ReviveCoins
 seconds 1

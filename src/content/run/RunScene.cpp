@@ -14,6 +14,7 @@
 #include "content/anim/Controllers.h"
 #include "content/fx/Effects.h"
 #include "content/models/Models.h"
+#include "content/run/CombatRig.h"
 #include "content/run/RunParts.h"
 #include "content/run/RunUnits.h"
 #include "engine/anim/Animator.h"
@@ -27,6 +28,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/WaterSurface.h"
 #include "game/ambience/SunLight.h"
+#include "game/combat/Attack.h"
 #include "game/damage/HealthBar.h"
 #include "game/hazards/DestroyObs.h"
 #include "game/hazards/DisplayTime.h"
@@ -116,8 +118,10 @@ constexpr std::array<SpawnerSheet, 11> kSpawners{{
 }};
 constexpr int kThunderIndex = 7;             // the stormy sea stretch
 constexpr int kSpecialButtonHideIndex = 10;  // the dove does the work on its stretch
-constexpr std::array<std::string_view, 6> kDoveUnits{"CoinRow", "CoinSwitch", "Barrel",
-                                                     "Magnet",  "Multiplier", "MedicalKit"};
+constexpr std::array<std::string_view, 7> kDoveUnits{
+    "CoinRow", "CoinSwitch", "SkyCoinRow", "Barrel", "Magnet", "Multiplier", "MedicalKit"};
+// Only the dove's collector reaches these.
+constexpr std::string_view kDoveOnly = "SkyCoinRow";
 
 GameObject& child(World& world, GameObject& parent, const char* name, glm::vec3 local = {}) {
   GameObject& o = world.createObject(name, &parent.transform());
@@ -161,6 +165,8 @@ GameObject& buildBoat(World& world) {
   health.normalY = kWaveNormalY;
   health.downY = kWaveDownY;
   health.deathY = kWaveDeathY;
+  // Ahead of the pickups: both hear an ammunition box, and the pickups remove it at once.
+  boat.addComponent<Attack>();
   auto& pickups = boat.addComponent<PowerupandCoins>();
   boat.addComponent<AutoPlayer>();
   ship.anim.animator = Ref<Animator>(&animated(boat, anim::boatController()));
@@ -241,7 +247,7 @@ std::vector<Ref<GameObject>> templatesFor(const std::vector<GameObject*>& all, b
   for (GameObject* t : all) {
     const bool doveUnit =
         std::find(kDoveUnits.begin(), kDoveUnits.end(), t->name()) != kDoveUnits.end();
-    if (!dove || doveUnit) out.emplace_back(t);
+    if (dove ? doveUnit : t->name() != kDoveOnly) out.emplace_back(t);
   }
   return out;
 }
@@ -342,6 +348,7 @@ void buildRun(World& world) {
   constants.addComponent<GameConstants>();
   constants.addComponent<DisplayTime>();
   GameObject& boat = buildBoat(world);
+  addCombat(world, boat);
   buildFollowers(world, boat);
   buildTrack(world, boat);
   buildStart(world, boat);

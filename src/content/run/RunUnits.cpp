@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/combat/CombatLayers.h"
+#include "game/damage/ObstacleDamageReceiver.h"
 #include "game/hazards/Destroy.h"
 #include "game/hazards/DestroyFalse.h"
 #include "game/hazards/DestroyOtherObs.h"
@@ -27,7 +29,7 @@ using Env = Environment;
 constexpr Env kRiver = Env::Forest | Env::Mountains;
 constexpr Env kEverywhere = Env::Forest | Env::Mountains | Env::Cave | Env::Sea;
 
-enum class Kind { Obstacle, Wall, CoinRow, CoinSwitch, PowerUp };
+enum class Kind { Obstacle, Wall, CoinRow, CoinSwitch, SkyCoinRow, PowerUp };
 
 struct UnitSheet {
   std::string_view name;  // template name, and the Unit's name
@@ -40,9 +42,15 @@ struct UnitSheet {
   float repeatGap;  // least distance between two of the same
   glm::vec3 size;   // collider box (obstacles) or pickup diameter in x
   std::string_view model;
+  float hitPoints = 0;  // destructible when above 0
 };
 
 constexpr std::array<bool, 3> kAll{true, true, true};
+
+// Hit points: arrows (10-50 a hit) tickle wood, two ballista bolts at its first level break it,
+// and stone waits for the cannon (100-500), which cracks a rock in one to three balls.
+constexpr float kWood = 100;
+constexpr float kStone = 300;
 constexpr std::array<bool, 3> kBanks{true, false, true};
 constexpr std::array<bool, 3> kLeftPair{true, true, false};
 
@@ -51,15 +59,17 @@ constexpr std::array<bool, 3> kLeftPair{true, true, false};
 // clang-format off
 constexpr std::array kUnits{
     //        name          tag           kind              weight lanes   span environments              repeatGap  box  model
-    UnitSheet{"Rock",       "Rock",       Kind::Obstacle,   3,     kAll,      1, kRiver | Env::Sea,          60,  {3.5f, 3, 3.5f}, "Rock"},
-    UnitSheet{"CaveRock",   "Rock",       Kind::Obstacle,   4,     kAll,      1, Env::Cave,                  60,  {4, 4, 4}, "Rock3"},
-    UnitSheet{"WoodenLog",  "WoodenLog",  Kind::Obstacle,   2,     kLeftPair, 2, kRiver,                     120, {10, 1.5f, 1.5f}, "WoodenLog"},
-    UnitSheet{"Barrel1",    "Barrel1",    Kind::Obstacle,   2,     kAll,      1, kRiver | Env::Sea,          60,  {2, 2.4f, 2}, "Barrel1"},
-    UnitSheet{"Barrel",     "Barrel",     Kind::Obstacle,   1.5f,  kAll,      1, Env::Forest | Env::Sea,     60,  {2, 2.4f, 2}, "Barrel"},
-    UnitSheet{"Trees",      "Trees",      Kind::Obstacle,   2,     kBanks,    1, Env::Forest,                120, {3, 6, 3}, "Tree"},
+    UnitSheet{"Rock",       "Rock",       Kind::Obstacle,   3,     kAll,      1, kRiver | Env::Sea,          60,  {3.5f, 3, 3.5f}, "Rock", kStone},
+    UnitSheet{"CaveRock",   "Rock",       Kind::Obstacle,   4,     kAll,      1, Env::Cave,                  60,  {4, 4, 4}, "Rock3", kStone},
+    UnitSheet{"WoodenLog",  "WoodenLog",  Kind::Obstacle,   2,     kLeftPair, 2, kRiver,                     120, {10, 1.5f, 1.5f}, "WoodenLog", kWood},
+    UnitSheet{"Barrel1",    "Barrel1",    Kind::Obstacle,   2,     kAll,      1, kRiver | Env::Sea,          60,  {2, 2.4f, 2}, "Barrel1", kWood},
+    UnitSheet{"Barrel",     "Barrel",     Kind::Obstacle,   1.5f,  kAll,      1, Env::Forest | Env::Sea,     60,  {2, 2.4f, 2}, "Barrel", kWood},
+    UnitSheet{"Trees",      "Trees",      Kind::Obstacle,   2,     kBanks,    1, Env::Forest,                120, {3, 6, 3}, "Tree", kWood},
     UnitSheet{"MountainWall", "Mountain", Kind::Wall,       2.5f,  kBanks,    1, Env::Mountains | Env::Cave, 120, {5, 9, 24}, "MountainWall"},
     UnitSheet{"CoinRow",    "Coin",       Kind::CoinRow,    5,     kAll,      1, kEverywhere,                0,   {2, 2, 2}, "Coin"},
     UnitSheet{"CoinSwitch", "Coin",       Kind::CoinSwitch, 2,     kLeftPair, 2, kEverywhere,                60,  {2, 2, 2}, "Coin"},
+    // The dove stretch's coins hang in the air, where only the dove's collector reaches.
+    UnitSheet{"SkyCoinRow", "Coin",       Kind::SkyCoinRow, 6,     kAll,      1, kEverywhere,                0,   {2, 2, 2}, "Coin"},
     UnitSheet{"Magnet",     "Magnet",     Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}, "Magnet"},
     UnitSheet{"Shield",     "Shield",     Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}, "Shield"},
     UnitSheet{"Multiplier", "Multiplier", Kind::PowerUp,    0.4f,  kAll,      1, kEverywhere,                900, {2.5f, 2.5f, 2.5f}, "Multiplier"},
@@ -80,6 +90,7 @@ constexpr std::array<std::string_view, kUnits.size()> kNames = [] {
 constexpr int kCoinsPerRow = 5;
 constexpr float kCoinSpacing = 8;
 constexpr float kCoinHeight = 1.5f;
+constexpr float kSkyCoinHeight = 9.8f;  // at the top of the dove collector's climb
 constexpr float kCoinRadius = 1;
 constexpr float kCoinSpinSpeed = 180;
 constexpr float kPickupScale = 1.5f;  // power-ups stand out from the coins around them
@@ -122,11 +133,20 @@ void showWall(World& world, GameObject& root, const UnitSheet& u) {
   }
 }
 
+// On the weapons' layer, and held by a body that "Dead" lets go, so the obstacle sinks.
+void makeTarget(GameObject& root, const UnitSheet& u) {
+  root.setLayer(combat::kTargetLayer);
+  addKinematicBody(root);
+  root.getComponent<Rigidbody>()->useGravity = true;
+  if (u.hitPoints > 0) root.addComponent<ObstacleDamageReceiver>().health = u.hitPoints;
+}
+
 void fillUnit(World& world, GameObject& root, const UnitSheet& u) {
   switch (u.kind) {
     case Kind::Obstacle:
       addBox(root, u.size);
       showObstacle(world, root, u);
+      makeTarget(root, u);
       break;
     case Kind::Wall:
       // A wall that lands on coins or rocks clears them in its first moments; a body of its
@@ -134,12 +154,17 @@ void fillUnit(World& world, GameObject& root, const UnitSheet& u) {
       addBox(root, u.size);
       showWall(world, root, u);
       addKinematicBody(root);
+      root.setLayer(combat::kTargetLayer);
       root.addComponent<DestroyOtherObs>();
       root.addComponent<DestroyFalse>();
       break;
     case Kind::CoinRow:
       for (int c = 0; c < kCoinsPerRow; ++c)
         addCoin(world, root, {0, kCoinHeight, kCoinSpacing * static_cast<float>(c)});
+      break;
+    case Kind::SkyCoinRow:
+      for (int c = 0; c < kCoinsPerRow; ++c)
+        addCoin(world, root, {0, kSkyCoinHeight, kCoinSpacing * static_cast<float>(c)});
       break;
     case Kind::CoinSwitch:
       // Leads the eye from one lane to the next one.
@@ -164,7 +189,8 @@ void fillUnit(World& world, GameObject& root, const UnitSheet& u) {
 
 GameObject& buildUnit(World& world, const UnitSheet& u) {
   GameObject& root = world.createObject(std::string(u.name));
-  if (u.kind != Kind::CoinRow && u.kind != Kind::CoinSwitch) root.setTag(std::string(u.tag));
+  if (u.kind != Kind::CoinRow && u.kind != Kind::CoinSwitch && u.kind != Kind::SkyCoinRow)
+    root.setTag(std::string(u.tag));
   auto& unit = root.addComponent<Unit>();
   unit.name = u.name;
   unit.probability = u.weight;

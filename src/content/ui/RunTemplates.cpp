@@ -1,6 +1,7 @@
 // Designer's sheet: the HUD over a run, its pause panel, the start panel and the level title.
 // The HUD keeps the top of the screen for the numbers and the bottom corners for the thumbs:
 // the speedometer bottom left, the weapon and torch buttons bottom right.
+#include "content/run/CombatRig.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiTemplates.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/combat/Dolphin.h"
 #include "game/hud/HudUI.h"
 #include "game/hud/InGameStartPanel.h"
 #include "game/hud/PauseUI.h"
@@ -182,11 +184,27 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
   hud.spPowerCountText = dolphin.count;
   for (const ThumbButton* t : {&weapon, &torch, &power, &dolphin})
     onClick(*t->button, self, &HudUI::OnButtonPressed);
+  dolphin.button->addClickHandler([](Button&) { Dolphin::AttackDolphin(); });
+  power.group->setActive(false);
+  dolphin.group->setActive(false);
   Button& buy = iconButton(world, "Buy", root, kPauseDiameter, colors::primary);
   place(buy.gameObject(), anchors::topRight, {-85, -240}, {kPauseDiameter, kPauseDiameter});
   onClick(buy, self, &HudUI::OnButtonPressed);
   Image& coin = icon(world, "Icon", buy.transform(), "Coin", {70, 70});
   place(coin.gameObject(), anchors::centre, {0, 0}, {70, 70});
+}
+
+// The hint arrows give on what they cannot break: over the middle of the water, under the top
+// bar, gone by itself 2 s later.
+void buildWeaponHint(World& world, Transform& root) {
+  Image& shade = UiFactory::image(world, "WeaponHint", root, kTitleShade);
+  place(shade.gameObject(), anchors::top, {0, -kTopBarHeight - 230}, {900, 130}, {0.5f, 1});
+  shade.raycastTarget = false;
+  Text& t = label(world, "WeaponHintText", shade.transform(), "hud.arrowsHint", sizes::body,
+                  colors::sand);
+  t.wrap = true;
+  t.getComponent<RectTransform>()->stretch(20, 10, 20, 10);
+  shade.gameObject().setActive(false);
 }
 
 void buildTurnArrows(World& world, HudUI& hud, Transform& root) {
@@ -249,6 +267,7 @@ GameObject& buildHud(World& world) {
   buildSpeedometer(world, hud, hudObject.transform());
   buildButtons(world, hud, hudObject.transform());
   buildTurnArrows(world, hud, hudObject.transform());
+  buildWeaponHint(world, hudObject.transform());
   // Beside the HUD, where the HUD looks for it, and drawn over it.
   buildPausePanel(world, root.transform());
   return root;
@@ -315,7 +334,9 @@ void addRunInterface(World& world) {
   if (!canvas) canvas = &addSceneCanvas(world);
   buildStartPanel(world, *canvas);
   buildTrackTitle(world, *canvas);
-  world.instantiate(HudUI::kTemplate, canvas);
+  if (GameObject* hud = world.instantiate(HudUI::kTemplate, canvas))
+    if (Transform* hint = hud->transform().find("Hud/WeaponHint"))
+      linkWeaponHint(world, hint->gameObject());
 }
 
 }  // namespace tw::content

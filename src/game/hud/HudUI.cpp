@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Texts.h"
 #include "game/audio/SoundController.h"
+#include "game/combat/Attack.h"
+#include "game/combat/CorvalenPower.h"
 #include "game/hud/PauseUI.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
@@ -164,8 +166,7 @@ void HudUI::Init() {
 
 void HudUI::update() {
   const float dt = world().time().deltaTime;
-  setActive(spPowerBg, false);
-  setActive(powerBg, false);
+  showPowerGroups();
   showDoveSceneElements();
   moveTurnArrows(dt);
   refreshHealth();
@@ -173,6 +174,14 @@ void HudUI::update() {
   refreshCounters();
   refreshPowerBar();
   turnNeedle(dt);
+}
+
+void HudUI::showPowerGroups() {
+  // Uses bought in the store must be usable: each group shows during a live run while it has
+  // uses left, except in the dove scene, which hides the run's own controls.
+  const bool shown = ShipMovement::isPlay && world().activeScene() != scenes::bonus;
+  setActive(powerBg, shown && powerCount > 0);
+  setActive(spPowerBg, shown && spPowerCount > 0);
 }
 
 void HudUI::showDoveSceneElements() {
@@ -253,13 +262,21 @@ void HudUI::OnButtonPressed(const std::string& sender) {
   SoundController::ButtonClick();
   if (sender == "Pause") {
     PauseUI::PauseRun(world(), pausePanel.get());
+  } else if (sender == "Weapon") {
+    if (_weaponCount > 0) Attack::AttackWeapon();
+  } else if (sender == "Power") {
+    if (_powerCount > 0) CorvalenPower::AttackPower();
   } else if (sender == "Torch") {
     useTorch();
   } else if (sender == "Buy") {
     openStore();
   }
-  // "Weapon" and "Power" fire through the weapon and thunder once those are aboard; the
-  // dolphin button has its own handler.
+  // "SpPower" only clicks here: the dolphin button has its own handler.
+}
+
+void HudUI::countAnimal() {
+  animalCapturedCount += 1;
+  setText(animalText, std::to_string(animalCapturedCount));
 }
 
 void HudUI::openStore() {

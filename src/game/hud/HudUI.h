@@ -88,6 +88,8 @@ class HudUI : public ScreenUI<HudUI> {
   int _torchCount = -1;
 
   void OnButtonPressed(const std::string& sender);
+  // A shot struck a creature: one more on the HUD's count.
+  void countAnimal();
   void OnBackPressed();
 
   // The texts the HUD shows for a distance and a use counter.
@@ -103,6 +105,7 @@ class HudUI : public ScreenUI<HudUI> {
 
  private:
   void Init();
+  void showPowerGroups();
   void showDoveSceneElements();
   void moveTurnArrows(float dt);
   void refreshHealth();

@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PrefStore.h"
+#include "game/combat/Dolphin.h"
+#include "game/combat/WeaponFireObject.h"
 #include "game/hud/HudUI.h"
 #include "game/session/Global.h"
 #include "game/session/StoredKeys.h"
@@ -118,6 +120,8 @@ void ShipMovement::update() {
     if (GameObject* t = tutorial.get()) world().destroy(*t);
   rampSpeed(dt);
   if (!up && !down) HudUI::needleSpeed = (speedFactor - 1) * 4;
+  if (Dolphin* d = dolph.get()) d->speed1 = speed;
+  if (WeaponFireObject* w = weapon.get()) w->Check(speedFactor);
   glm::vec3 e = transform().localEulerAngles();
   if (e.y != 0) transform().setLocalEulerAngles({e.x, 0, e.z});
 

@@ -13,7 +13,9 @@
 
 namespace tw {
 
+class Dolphin;
 class EnvironmentGenerator;
+class WeaponFireObject;
 
 class ShipMovement : public Behaviour<ShipMovement> {
  public:
@@ -49,7 +51,9 @@ class ShipMovement : public Behaviour<ShipMovement> {
   bool up = false;
   bool down = false;
   float boostTime = 2;
+  Ref<Dolphin> dolph;  // template: swims at the boat's base speed
   Ref<GameObject> tutorial;
+  Ref<WeaponFireObject> weapon;  // template: takes the speed factor for the projectiles
   int i = 0;
   glm::vec3 temp{0};
   bool expert = false;

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
+#include "game/combat/BirdTime.h"
+#include "game/hud/HudUI.h"
 #include "game/ship/RunSounds.h"
 #include "game/track/EnvironmentPatch.h"
 #include "game/track/SpawnController.h"
@@ -76,8 +78,13 @@ void EnvironmentGenerator::chooseSpawner(bool afterDoveLeadIn) {
     const int count = static_cast<int>(spawnIndexes.size());
     next = spawnIndexes[static_cast<size_t>(world().random().range(0, count - 1))];
   }
-  // Dove time starts with the dove stretch and ends with it; the dove arrives with the
-  // special powers and is not part of this build.
+  // Dove time starts with the dove stretch and ends with it.
+  if (BirdTime* dove = BirdTime::instance.get()) {
+    if (next == kDoveSpawner)
+      dove->DoveTimeStart();
+    else
+      dove->DoveTimeEnd();
+  }
   std::erase(spawnIndexes, next);
   spawnerIndex = next;
   if (const SpawnController* s = spawners[static_cast<size_t>(next)].get())
@@ -186,8 +193,9 @@ void EnvironmentGenerator::update() {
 
 void EnvironmentGenerator::enterNextEnvironment() {
   isEnvironmentPassed = true;
-  // The HUD's weapon button hides during spawnerIndex == specialButtonHideIndex and the
-  // lightning strikes during thunderIndex; both land with the HUD screen and the weather.
+  // The lightning strikes during thunderIndex; it lands with the weather.
+  if (HudUI* hud = HudUI::instance.get())
+    if (GameObject* bg = hud->weaponBg.get()) bg->setActive(spawnerIndex != specialButtonHideIndex);
   if (nextEnvironment == Environment::Sea && currentEnvironment != Environment::Sea) {
     currentEnvironment = Environment::Sea;
     RunSounds::PlaySound("Sea");

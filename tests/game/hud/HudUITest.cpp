@@ -6,6 +6,7 @@
 #include "game/hud/PauseUI.h"
 #include "game/menus/Fader.h"
 #include "game/menus/ScreenWorld.h"
+#include "game/ship/ShipMovement.h"
 
 namespace tw::test {
 namespace {
@@ -37,8 +38,23 @@ TEST_F(HudUITest, AFreshInstallStartsWithTheStockCountersAndStoresThemInTheFirst
   EXPECT_EQ(store->getInt("store_3_0", -1), 2);
   EXPECT_EQ(store->getInt("store_3_2", -1), 5);
   EXPECT_EQ(HudUI::currentDamage, 10) << "arrows at level 0";
-  EXPECT_FALSE(hud.powerBg->activeSelf()) << "the power groups never show while a HUD runs";
-  EXPECT_FALSE(hud.spPowerBg->activeSelf());
+  EXPECT_TRUE(hud.powerBg->activeSelf()) << "uses bought must be usable in a live run";
+  EXPECT_TRUE(hud.spPowerBg->activeSelf());
+}
+
+TEST_F(HudUITest, PowerGroupsShowOnlyInALiveRunWithUsesLeftAndNeverInTheDoveScene) {
+  HudUI& hud = run();
+  HudUI::powerCount = 0;
+  frames();
+  EXPECT_FALSE(hud.powerBg->activeSelf()) << "no use left";
+  EXPECT_TRUE(hud.spPowerBg->activeSelf());
+  ShipMovement::isPlay = false;
+  frames();
+  EXPECT_FALSE(hud.spPowerBg->activeSelf()) << "a wrecked run";
+  ShipMovement::isPlay = true;
+  HudUI& dove = run("Main GamePlaySeaTornado BIRD");
+  EXPECT_FALSE(dove.powerBg->activeSelf());
+  EXPECT_FALSE(dove.spPowerBg->activeSelf());
 }
 
 TEST_F(HudUITest, LabelsForDistanceHealthAndUses) {
