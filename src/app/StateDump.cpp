@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
+#include "game/ambience/SunLight.h"
 #include "game/audio/SoundController.h"
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
@@ -22,6 +23,8 @@
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/weather/RandomObs.h"
+#include "game/weather/Tornado.h"
 
 namespace tw {
 namespace {
@@ -175,6 +178,28 @@ json storeJson() {
           {"undo", s->_upgradeCount}};
 }
 
+json weatherJson(World& world) {
+  const RandomObs* w = RandomObs::instance.get();
+  if (!w) return nullptr;
+  const SunLight* sun = SunLight::find(world);
+  const GameObject* branch = w->branch.get();
+  const GameObject* storm = w->Storm.get();
+  const Tornado* tornado = Tornado::instance.get();
+  return {{"lightning", w->isLightningEnabled},
+          {"counter", w->counter},
+          {"rainCounter", w->rainCounter},
+          {"strikes", w->strikes},
+          {"rain", storm && storm->activeSelf()},
+          {"sun", sun ? json(sun->intensity()) : json(nullptr)},
+          {"branch", branch ? json{{"x", branch->transform().position().x},
+                                   {"y", branch->transform().position().y},
+                                   {"z", branch->transform().position().z},
+                                   {"shown", branch->activeSelf()},
+                                   {"falling", w->fall}}
+                            : json(nullptr)},
+          {"tornado", tornado && tornado->isActiveAndEnabled()}};
+}
+
 }  // namespace
 
 json dumpState(Game& game, const std::vector<std::string>& watched) {
@@ -201,6 +226,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
   const SoundController* sound = SoundController::instance.get();
   j["audio"] = sound ? audioJson(*sound) : json(nullptr);
+  j["weather"] = weatherJson(world);
   json screens = json::array();
   for (const ScreenBase* s : screens::onShow(world)) screens.push_back(s->screenName());
   j["screens"] = std::move(screens);

@@ -1,5 +1,7 @@
 #include "game/track/EnvironmentGenerator.h"
 
+#include "game/weather/RandomObs.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -186,8 +188,8 @@ void EnvironmentGenerator::update() {
 
 void EnvironmentGenerator::enterNextEnvironment() {
   isEnvironmentPassed = true;
-  // The HUD's weapon button hides during spawnerIndex == specialButtonHideIndex and the
-  // lightning strikes during thunderIndex; both land with the HUD screen and the weather.
+  // The HUD's weapon button hides during spawnerIndex == specialButtonHideIndex; it lands with
+  // the HUD screen.
   if (nextEnvironment == Environment::Sea && currentEnvironment != Environment::Sea) {
     currentEnvironment = Environment::Sea;
     RunSounds::PlaySound("Sea");
@@ -196,6 +198,12 @@ void EnvironmentGenerator::enterNextEnvironment() {
     currentEnvironment = Environment::Forest;
     RunSounds::PlaySound("River");
     if (GameObject* i = islands.get()) i->setActive(false);
+  }
+  if (RandomObs* weather = RandomObs::instance.get()) {
+    if (spawnerIndex == thunderIndex)
+      weather->EnableLightning();
+    else
+      weather->DisableLightning();
   }
   currentEnvironment = nextEnvironment;
 }
