@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
+#include "game/ambience/SunLight.h"
 #include "game/audio/SoundController.h"
 #include "game/combat/Attack.h"
 #include "game/combat/BirdTime.h"
@@ -27,6 +28,8 @@
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/weather/RandomObs.h"
+#include "game/weather/Tornado.h"
 
 namespace tw {
 namespace {
@@ -215,6 +218,28 @@ json renderJson(Game& game) {
   return {{"drawCalls", s.drawCalls}, {"triangles", s.triangles}};
 }
 
+json weatherJson(World& world) {
+  const RandomObs* w = RandomObs::instance.get();
+  if (!w) return nullptr;
+  const SunLight* sun = SunLight::find(world);
+  const GameObject* branch = w->branch.get();
+  const GameObject* storm = w->Storm.get();
+  const Tornado* tornado = Tornado::instance.get();
+  return {{"lightning", w->isLightningEnabled},
+          {"counter", w->counter},
+          {"rainCounter", w->rainCounter},
+          {"strikes", w->strikes},
+          {"rain", storm && storm->activeSelf()},
+          {"sun", sun ? json(sun->intensity()) : json(nullptr)},
+          {"branch", branch ? json{{"x", branch->transform().position().x},
+                                   {"y", branch->transform().position().y},
+                                   {"z", branch->transform().position().z},
+                                   {"shown", branch->activeSelf()},
+                                   {"falling", w->fall}}
+                            : json(nullptr)},
+          {"tornado", tornado && tornado->isActiveAndEnabled()}};
+}
+
 }  // namespace
 
 json dumpState(Game& game, const std::vector<std::string>& watched) {
@@ -242,6 +267,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
   const SoundController* sound = SoundController::instance.get();
   j["audio"] = sound ? audioJson(*sound) : json(nullptr);
+  j["weather"] = weatherJson(world);
   json screens = json::array();
   for (const ScreenBase* s : screens::onShow(world)) screens.push_back(s->screenName());
   j["screens"] = std::move(screens);

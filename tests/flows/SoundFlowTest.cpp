@@ -43,7 +43,7 @@ TEST_F(SoundFlowTest, ASeaRunKeepsTheSeaBedThroughThreeMinutesOfHits) {
     run(std::string("scene ") + scene + "\nautoplay on\nseconds 10");
     int hits = 0;
     for (int second = 10; second < 180; ++second) {
-      const bool steer = second % 12 < 8;
+      const bool steer = second % 12 < 6;
       const int before = HealthBar::health;
       const json d = run(std::string("autoplay ") + (steer ? "on" : "off") + "\nseconds 1");
       ASSERT_TRUE(d["isPlay"].get<bool>()) << "the run ended at " << second << " s";

@@ -12,6 +12,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
+#include "content/levels/LevelHazards.h"
 #include "content/run/RunScene.h"
 #include "content/ui/UiTemplates.h"
 #include "engine/core/Log.h"
@@ -166,6 +167,8 @@ Catalog::SceneBuilder withInterface(Catalog::SceneBuilder run) {
   return [run = std::move(run)](World& world) {
     run(world);
     addRunInterface(world);
+    // Only the endless run itself; the levels place their own on top of the bare run.
+    if (world.activeScene() == kRunScene) placeMixedHazards(world);
   };
 }
 
@@ -175,7 +178,8 @@ Catalog::SceneBuilder levelScene(Catalog::SceneBuilder run, const LevelSheet& le
     keepTrackTo(world, level.environments);
     light(world, level);
     GameObject& slot = world.createObject("LevelHazards");
-    world.createObject(std::string(level.hazards), &slot.transform());
+    placeLevelHazards(world, world.createObject(std::string(level.hazards), &slot.transform()),
+                      level.hazards);
   };
 }
 

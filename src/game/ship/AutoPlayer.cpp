@@ -10,6 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "game/damage/DamageTable.h"
 #include "game/damage/HealthBar.h"
+#include "game/hazards/Crocodiles.h"
+#include "game/hazards/Octopuses.h"
 #include "game/ship/ShipMovement.h"
 
 namespace tw {
@@ -39,6 +41,32 @@ float pickupValue(std::string_view tag) {
                ? kFirstAidValue
                : 0;
   return 0;
+}
+
+// Hazards that move on their own are read where they will be, not where they are.
+// A crocodile that has not leapt yet comes at the boat at its leap's pace once within reach,
+// so it arrives sooner than a still obstacle at the same distance.
+float crocodileSeconds(const GameObject& o, float gap, float speed) {
+  const CrocAnimation* croc = o.getComponent<CrocAnimation>();
+  if (!croc || croc->down_c) return gap / speed;
+  const float closing = speed + CrocAnimation::kForwardSpeed;
+  const float reach = CrocAnimation2::kAttackDistance;
+  return gap > reach ? (gap - reach) / speed + reach / closing : gap / closing;
+}
+
+// A swaying octopus is where its sway will have taken it when the boat arrives.
+Bounds octopusBounds(const GameObject& o, Bounds b, float seconds, double now) {
+  const octuController* octo = o.getComponent<octuController>();
+  if (!octo || !octo->isActiveAndEnabled() || (octo->distance > 0 && octo->distance < 20)) return b;
+  const float later = octuController::kSwayWidth *
+                      std::sin(octuController::kSwayRate * static_cast<float>(now + seconds));
+  const float shift = later - o.transform().position().x;
+  b.min.x += shift;
+  b.max.x += shift;
+  // Over the short time the boat needs to get past, it sweeps a little further.
+  b.min.x -= 1.5f;
+  b.max.x += 1.5f;
+  return b;
 }
 
 }  // namespace
@@ -84,9 +112,10 @@ void AutoPlayer::look(const ShipMovement& ship) {
     if (value <= 0 && (!row || shielded)) continue;
     const Collider* c = o->getComponent<Collider>();
     if (!c || !c->enabled()) continue;
-    const Bounds b = c->worldBounds();
+    Bounds b = c->worldBounds();
     if (b.max.z < boat.min.z || b.min.z > horizon) continue;
-    const float seconds = (b.min.z - boat.max.z) / speed;
+    const float seconds = crocodileSeconds(*o, b.min.z - boat.max.z, speed);
+    b = octopusBounds(*o, b, std::max(seconds, 0.0f), world().time().time);
     for (int l = 0; l < kLanes; ++l) {
       if (b.max.x < kLaneX[l] - halfWidth || b.min.x > kLaneX[l] + halfWidth) continue;
       if (value > 0)

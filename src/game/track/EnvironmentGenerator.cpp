@@ -1,5 +1,7 @@
 #include "game/track/EnvironmentGenerator.h"
 
+#include "game/weather/RandomObs.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -193,7 +195,6 @@ void EnvironmentGenerator::update() {
 
 void EnvironmentGenerator::enterNextEnvironment() {
   isEnvironmentPassed = true;
-  // The lightning strikes during thunderIndex; it lands with the weather.
   if (HudUI* hud = HudUI::instance.get())
     if (GameObject* bg = hud->weaponBg.get()) bg->setActive(spawnerIndex != specialButtonHideIndex);
   if (nextEnvironment == Environment::Sea && currentEnvironment != Environment::Sea) {
@@ -204,6 +205,12 @@ void EnvironmentGenerator::enterNextEnvironment() {
     currentEnvironment = Environment::Forest;
     RunSounds::PlaySound("River");
     if (GameObject* i = islands.get()) i->setActive(false);
+  }
+  if (RandomObs* weather = RandomObs::instance.get()) {
+    if (spawnerIndex == thunderIndex)
+      weather->EnableLightning();
+    else
+      weather->DisableLightning();
   }
   currentEnvironment = nextEnvironment;
 }

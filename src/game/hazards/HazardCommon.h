@@ -1,0 +1,40 @@
+#pragma once
+// What the acting hazards share: the first-meeting hint each bridge and crocodile asks for, the
+// hint object's short life, and how a struck creature leaves the track.
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace tw {
+
+// The hint a copy asks for when it is made. The repeat-tutorial screen is not in the game yet:
+// when it lands, its ShowUI() is called here. The stored key is written as the hint is asked.
+void askForHint(int& askedByThisCopy, std::string_view storedKey);
+
+// Counts the hint object's time on show and removes it after two seconds.
+struct HintTimer {
+  static constexpr float kShownFor = 2;
+  bool show = false;
+  float counter = 0;
+  Ref<GameObject> tutorial;
+  void tick(World& world, float dt);
+};
+
+// A struck creature sinks out of the way: its collider stops acting and its body falls, pushed
+// down. The clean-up behind the boat removes it.
+void sinkAway(GameObject& creature);
+
+// A part a template links to, as found on this very copy: copies keep their template's links,
+// so a copy looks the part up among its own children by name.
+GameObject* ownPart(const Component& self, const Ref<GameObject>& linked);
+
+// Hit points of a creature or bridge: weapon damage counts down, and at 0 the object gets
+// "Dead", which its own family component answers.
+class HazardHitPoints : public Behaviour<HazardHitPoints> {
+ public:
+  float health = 100;  // template, per kind
+  void ApplyDamage(float damage);
+  const HandlerTable* handlers() const override;
+};
+
+}  // namespace tw
