@@ -44,6 +44,7 @@ class DesktopPlatform final : public Platform {
   UrlLauncher launcher_;
   Steady::time_point lastDelta_{};
   Steady::time_point lastPresent_{};
+  Steady::time_point created_ = Steady::now();
 };
 
 }  // namespace tw

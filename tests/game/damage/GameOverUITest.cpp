@@ -61,7 +61,8 @@ TEST_F(GameOverUITest, CreditsTheRunsCoinsOnceAndStoresThemBeforeAnyButton) {
   EXPECT_EQ(textOf("TotalCoins"), "2537");
   frames(120);
   EXPECT_EQ(Global::coins, 2537);
-  EXPECT_EQ(buttons(), (std::vector<std::string>{"Retry", "Home", "Buy"}));
+  EXPECT_EQ(buttons(),
+            (std::vector<std::string>{"Retry", "Home", "Buy", "LeaderBoard", "NativeShare"}));
 }
 
 TEST_F(GameOverUITest, ShowAdAlternatesFromAFreshInstallAFifthOfASecondIn) {
