@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kGoldenHash = 0x17518a08fd1531c5ull;
+constexpr uint64_t kGoldenHash = 0x48cd312d413c3b31ull;
 constexpr uint64_t kSeed = 3;
 
 // A level sailed by hand straight down the middle lane until it wrecks, revived with coins,

@@ -145,7 +145,9 @@ GameObject& buildDailyPanel(World& world) {
     if (DailyReward* d = reward.get()) d->GetReward();
   });
   daily.rewardButton = &claim;
-  daily.displayText = claim.transform().find("Text")->gameObject().getComponent<Text>();
+  GameObject& claimText = claim.transform().find("Text")->gameObject();
+  claimText.setName("DailyText");
+  daily.displayText = claimText.getComponent<Text>();
   Text& message = label(world, "DailyMessage", p, "daily.claimed", sizes::body, colors::kelp);
   place(message.gameObject(), anchors::centre, {0, -170}, {800, 80});
   message.gameObject().setActive(false);
