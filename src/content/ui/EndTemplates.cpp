@@ -21,7 +21,7 @@ constexpr glm::vec2 kWideButton{640, 140};
 constexpr float kRowStep = 96;
 // Tall enough for the reward wheel under the options.
 constexpr glm::vec2 kRevivePanel{900, 1800};
-constexpr glm::vec2 kWheelAt{0, -680};
+constexpr glm::vec2 kWheelAt{0, -705};
 
 // A caption on the left and its value on the right, one row of a result table.
 Text& row(World& world, Transform& card, const char* name, const char* captionKey, float y,

@@ -213,7 +213,7 @@ void addRewardWheel(World& world, Transform& panel, ReviveUI& revive, glm::vec2 
   place(hub.gameObject(), anchors::centre, {0, 0}, {70, 70});
   hub.color = colors::gold;
   Image& pointer = UiFactory::image(world, "Pointer", h, colors::coral);
-  place(pointer.gameObject(), anchors::centre, {-190, kDiameter / 2 + 4}, {22, 60});
+  place(pointer.gameObject(), anchors::centre, {-190, kDiameter / 2 - 6}, {22, 50});
   pointer.raycastTarget = false;
 
   Button& spin = button(world, "Spin", h, "wheel.spin", colors::primary);
