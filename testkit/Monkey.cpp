@@ -50,6 +50,11 @@ const std::map<std::string, ScreenRule, std::less<>>& screenRules() {
       {"StoreUI", {true, false, kUnlimited, true}},
       {"MainMenuUI", {true, false, 100}},      // ships; the daily reward and videos
       {"BibleTrivialUI", {false, false, 50}},  // a quiz won from the menu
+      // A video watched from the menu's button pays 100 as its card closes; the daily panel
+      // pays its 100 once a day. The wheel's 300 a spin is the revive screen's (it may fall
+      // there), and its outcomes are revives, not coins.
+      {"SponsorCardUI", {false, false, 100}},
+      {"DailyPanelUI", {false, false, 100}},
   };
   return rules;
 }

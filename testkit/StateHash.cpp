@@ -30,6 +30,8 @@ struct Fnv {
 uint64_t stateHash(Game& game) {
   auto d = dumpState(game);
   d.erase("log");
+  // The device clock starts from the machine's time unless a run sets it: not the simulation.
+  d.erase("clock");
   Fnv f;
   f.text(dumpText(d));
   for (const auto& o : game.world().objects()) {

@@ -12,6 +12,8 @@
 #include "app/Game.h"
 #include "app/StateDump.h"
 #include "engine/input/Input.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Signals.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr float kSwipeLength = 120.0f;
 constexpr double kMaxSeconds = 1e7;
+// A clock moved by more than about 31 years is a typo, not a test.
+constexpr double kMaxClockSeconds = 1e9;
 // A word echoed in an error message is cut after this many bytes.
 constexpr size_t kMaxQuoted = 60;
 // No scene, object or button has a longer name; a longer one is a mistake, not worth a search.
@@ -212,6 +216,24 @@ std::string parseCommand(std::string_view cmd, std::string_view arg, int frameLi
     return {};
   }
   if (cmd == "watch") return named(Kind::Watch, "a tag");
+  if (cmd == "service") {
+    const auto [which, mode] = head(arg);
+    const bool ads = which == "ads" && (mode == "normal" || mode == "fail" || mode == "none");
+    const bool games = which == "games" && (mode == "normal" || mode == "refuse");
+    if (!ads && !games) return "service needs ads normal|fail|none or games normal|refuse";
+    out.kind = Kind::Service;
+    out.name = which;
+    out.mode = mode;
+    return {};
+  }
+  if (cmd == "clock") {
+    const auto [verb, amount] = head(arg);
+    if (verb != "advance" || !parseNumber(amount, out.seconds) ||
+        std::abs(out.seconds) > kMaxClockSeconds)
+      return "clock needs advance SECONDS (at most 1000000000 either way)";
+    out.kind = Kind::ClockAdvance;
+    return {};
+  }
   return "unknown command " + quotedWord(cmd);
 }
 
@@ -340,6 +362,12 @@ ScriptDriver::Outcome ScriptDriver::execute(const ScriptCommand& c) {
     case Kind::Autoplay:
       AutoPlayer::active = c.on;
       break;
+    case Kind::Service:
+      commandService(c);
+      break;
+    case Kind::ClockAdvance:
+      commandClock(c);
+      break;
     case Kind::Watch:
       if (std::find(watched_.begin(), watched_.end(), c.name) == watched_.end())
         watched_.push_back(c.name);
@@ -418,6 +446,23 @@ void ScriptDriver::commandPrefs(const ScriptCommand& c) {
     store.setString(c.name, std::get<std::string>(c.value));
   }
   store.save();
+}
+
+void ScriptDriver::commandService(const ScriptCommand& c) {
+  PlatformServices& s = game_.platform().services();
+  if (c.name == "ads") {
+    s.ads->setTestMode(c.mode == "fail"   ? AdTestMode::FailLoad
+                       : c.mode == "none" ? AdTestMode::NoFill
+                                          : AdTestMode::Normal);
+  } else {
+    s.games->setTestMode(c.mode == "refuse" ? GamesTestMode::RefuseSignIn : GamesTestMode::Normal);
+  }
+}
+
+void ScriptDriver::commandClock(const ScriptCommand& c) {
+  auto* headless = dynamic_cast<HeadlessPlatform*>(&game_.platform());
+  if (!headless) throw ScriptError{"clock advance needs a headless game"};
+  headless->manualClock().advanceSeconds(c.seconds);
 }
 
 }  // namespace tw

@@ -54,6 +54,8 @@ struct ScriptCommand {
     PrefsDelete,
     Autoplay,
     Watch,
+    Service,       // name: "ads" or "games"; mode: the test mode
+    ClockAdvance,  // seconds: how far the device clock moves (negative: back)
   };
   Kind kind = Kind::None;
   std::string name;  // scene, object, button or stored key
@@ -64,6 +66,7 @@ struct ScriptCommand {
   InputEvent::Type pointer = InputEvent::Type::PointerDown;
   glm::vec2 vector{0.0f};  // the pointer's position, a swipe's direction
   bool on = false;         // autoplay
+  std::string mode;        // service
 };
 
 // A word from outside (a script, the command line) as an error message shows it: in quotes,
@@ -105,6 +108,8 @@ class ScriptDriver {
   void commandPress(const std::string& name);
   void commandSlider(const ScriptCommand& c);
   void commandPrefs(const ScriptCommand& c);
+  void commandService(const ScriptCommand& c);
+  void commandClock(const ScriptCommand& c);
 
   Game& game_;
   std::ostream& out_;

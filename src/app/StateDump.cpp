@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -24,6 +26,10 @@
 #include "game/hud/HudUI.h"
 #include "game/menus/ScreenUI.h"
 #include "game/menus/ScrollSnapRect.h"
+#include "game/services/AdManager.h"
+#include "game/services/DailyReward.h"
+#include "game/services/FortuneWheelManager.h"
+#include "game/services/Services.h"
 #include "game/session/Global.h"
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
@@ -242,6 +248,72 @@ json weatherJson(World& world) {
 
 }  // namespace
 
+json clockJson(Platform& platform) {
+  const int64_t ticks = platform.clock().localNowTicks();
+  const CivilTime t = CivilTime::fromTicks(ticks);
+  char local[32];
+  std::snprintf(local, sizeof local, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
+                t.hour, t.minute, t.second);
+  return {{"localTicks", ticks}, {"local", local}};
+}
+
+const char* adModeName(AdTestMode m) {
+  switch (m) {
+    case AdTestMode::FailLoad:
+      return "fail";
+    case AdTestMode::NoFill:
+      return "none";
+    case AdTestMode::Normal:
+      break;
+  }
+  return "normal";
+}
+
+json servicesJson(Platform& platform) {
+  PlatformServices& s = platform.services();
+  const AdService& ads = *s.ads;
+  const std::string state = ads.isShowing() ? "showing" : ads.isLoaded() ? "loaded" : "waiting";
+  const AdManager* manager = AdManager::_instance.get();
+  json video = {{"state", state},
+                {"mode", adModeName(ads.testMode())},
+                {"secondsLeft", ads.secondsLeft()},
+                {"tag", manager ? json(manager->messageAd) : json(nullptr)},
+                {"coinRewards", AdManager::coinRewardsPaid},
+                {"reviveRewards", AdManager::reviveRewardsPaid},
+                {"ignoredRewards", AdManager::rewardsIgnored}};
+  const GamesStats& g = GamesStats::get();
+  json games = {{"signedIn", s.games->isAuthenticated()},
+                {"mode", s.games->testMode() == GamesTestMode::RefuseSignIn ? "refuse" : "normal"},
+                {"scoresReported", g.scoresReported},
+                {"reportsFailed", g.reportsFailed},
+                {"leaderboardsOpened", g.leaderboardsOpened},
+                {"bestNovice", s.games->bestScore(Global::leaderboardID, "Novice")},
+                {"bestExpert", s.games->bestScore(Global::leaderboardID, "Expert")}};
+  const int64_t now = platform.clock().localNowTicks();
+  json notes = json::array();
+  for (const Notification& n : s.notifier->scheduled())
+    // Relative to the device clock, so a run that starts at another time dumps the same.
+    notes.push_back({{"channel", n.channelId},
+                     {"title", n.title},
+                     {"firesInSeconds", static_cast<double>(n.fireTicks - now) / kTicksPerSecond},
+                     {"fired", n.fired}});
+  json shares = json::array();
+  for (const ShareRecord& r : s.share->shared()) shares.push_back(r.text);
+  json urls = json::array();
+  if (const auto* h = dynamic_cast<const HeadlessPlatform*>(&platform))
+    for (const std::string& u : h->openedUrls()) urls.push_back(u);
+  return {
+      {"video", std::move(video)},
+      {"games", std::move(games)},
+      {"notifications", std::move(notes)},
+      {"shares", std::move(shares)},
+      {"openedUrls", std::move(urls)},
+      {"tracking", s.tracker->calls()},
+      {"wheel",
+       {{"spins", FortuneWheelManager::spins}, {"lastOutcome", FortuneWheelManager::lastOutcome}}},
+      {"dailyClaims", DailyReward::claims}};
+}
+
 json dumpState(Game& game, const std::vector<std::string>& watched) {
   World& world = game.world();
   const Time& t = world.time();
@@ -290,6 +362,8 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["render"] = renderJson(game);
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
+  j["clock"] = clockJson(game.platform());
+  j["services"] = servicesJson(game.platform());
   if (!watched.empty()) j["watch"] = watchJson(world, watched);
   j["log"] = log::takeCaptured();
   return j;

@@ -37,9 +37,9 @@ TEST_F(LoopTest, TheMenuSailsIntoTheNextLevelWhichCrawlsUntilTheStartPanelIsTapp
   json s = run("");
   EXPECT_EQ(s["scene"], "Menu");
   EXPECT_EQ(s["screens"], json::array({"MainMenuUI"}));
-  EXPECT_EQ(s["buttons"],
-            json::array({"Buy", "Settings", "Info", "Feedback", "PrevShip", "NextShip",
-                         "NovicePlay", "NovicePlay (1)", "ExpertPlay", "Bonus"}));
+  EXPECT_EQ(s["buttons"], json::array({"Buy", "Settings", "Info", "Feedback", "LeaderBoard",
+                                       "NativeShare", "DailyReward", "PrevShip", "NextShip",
+                                       "NovicePlay", "NovicePlay (1)", "ExpertPlay", "Bonus"}));
 
   s = run(std::string("press NovicePlay\n") + kFade);
   EXPECT_EQ(s["scene"], "Main GamePlaySeaWhale - Copy") << "a fresh install starts at level 1";
@@ -87,7 +87,7 @@ TEST_F(LoopTest, WreckReviveWithCoinsWreckAgainGameOverRetryAndHome) {
   EXPECT_EQ(s["prefs"]["coins"], total) << "credited before any button";
   EXPECT_EQ(s["prefs"]["BestScoreNovice"], score);
   EXPECT_EQ(s["prefs"]["showad"], 1);
-  EXPECT_EQ(s["buttons"], json::array({"Retry", "Home", "Buy"}));
+  EXPECT_EQ(s["buttons"], json::array({"Retry", "Home", "Buy", "LeaderBoard", "NativeShare"}));
 
   s = run(std::string("press Retry\n") + kFade);
   EXPECT_EQ(s["scene"], "Main GamePlayRiverCrocodile");

@@ -26,7 +26,10 @@ std::string minuteOfAutoplay() {
 
 test::RunResult sail(const char* seed) {
   test::TempDir dir;
-  return test::runGame({"--seed", seed, "--data-dir", dir.path().string()}, minuteOfAutoplay());
+  // A fixed device clock: the dump reports it.
+  return test::runGame(
+      {"--seed", seed, "--data-dir", dir.path().string(), "--clock", "2026-03-01T12:00:00"},
+      minuteOfAutoplay());
 }
 
 TEST(RunFlowTest, AutoplayMinuteCrossesEnvironmentsAndReplaysExactly) {

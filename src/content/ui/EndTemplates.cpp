@@ -16,9 +16,12 @@ namespace {
 
 using namespace ui;
 
-constexpr glm::vec2 kCardSize{900, 1100};
+constexpr glm::vec2 kCardSize{900, 1500};
 constexpr glm::vec2 kWideButton{640, 140};
 constexpr float kRowStep = 96;
+// Tall enough for the reward wheel under the options.
+constexpr glm::vec2 kRevivePanel{900, 1800};
+constexpr glm::vec2 kWheelAt{0, -705};
 
 // A caption on the left and its value on the right, one row of a result table.
 Text& row(World& world, Transform& card, const char* name, const char* captionKey, float y,
@@ -38,7 +41,7 @@ GameObject& buildRevive(World& world) {
   auto& revive = root.addComponent<ReviveUI>();
   const Ref<ReviveUI> self(&revive);
   blocker(world, root.transform());
-  Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, {900, 1240});
+  Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, kRevivePanel);
   Transform& c = panel.transform();
   Text& title = label(world, "Title", c, "revive.title", sizes::title);
   place(title.gameObject(), anchors::top, {0, -110}, {820, 120});
@@ -61,7 +64,7 @@ GameObject& buildRevive(World& world) {
   };
   // The video and trivia revives take their places once the ad network and the quiz exist.
   const Option options[] = {
-      {"ReviveVideo", "revive.watchVideo", ReviveUI::Video, colors::secondary, 40, false},
+      {"ReviveVideo", "revive.watchVideo", ReviveUI::Video, colors::secondary, 40, true},
       {"ReviveCoins", "revive.payCoins", ReviveUI::Coins, colors::primary, -100, true},
       {"ReviveTrivia", "revive.trivia", ReviveUI::Trivia, colors::secondary, -240, false},
   };
@@ -78,6 +81,7 @@ GameObject& buildRevive(World& world) {
   Button& letGo = button(world, "LetGo", c, "revive.giveUp", colors::secondary);
   place(letGo.gameObject(), anchors::centre, {0, -420}, kWideButton);
   onClick(letGo, self, &ReviveUI::OnBackPressed);
+  addRewardWheel(world, c, revive, kWheelAt);
   return root;
 }
 
@@ -115,13 +119,12 @@ GameObject& buildGameOver(World& world) {
     float y;
     bool available;
   };
-  // The leaderboard and sharing join once their services exist.
   const Choice choices[] = {
-      {"Retry", "gameOver.retry", colors::primary, -230, true},
-      {"Home", "gameOver.home", colors::secondary, -400, true},
-      {"Buy", "gameOver.store", colors::primary, -550, true},
-      {"LeaderBoard", "gameOver.leaderboard", colors::secondary, -550, false},
-      {"NativeShare", "gameOver.share", colors::secondary, -550, false},
+      {"Retry", "gameOver.retry", colors::primary, -20, true},
+      {"Home", "gameOver.home", colors::secondary, -170, true},
+      {"Buy", "gameOver.store", colors::primary, -320, true},
+      {"LeaderBoard", "gameOver.leaderboard", colors::secondary, -470, true},
+      {"NativeShare", "gameOver.share", colors::secondary, -620, true},
   };
   for (const Choice& ch : choices) {
     Button& b = button(world, ch.name, c, ch.key, ch.color);

@@ -20,6 +20,7 @@
 #include "game/menus/PopUpUI.h"
 #include "game/menus/ScrollSnapRect.h"
 #include "game/menus/SettingsUI.h"
+#include "game/services/ServiceSettings.h"
 #include "game/session/LevelCatalogue.h"
 
 namespace tw::content {
@@ -137,8 +138,6 @@ constexpr float kPlayStepY = 190;
 constexpr float kPlayDx = 255;
 constexpr glm::vec2 kPlaySize{490, 165};
 constexpr glm::vec2 kVersionAt{0, -900};
-// The maker's contact page: a setting of the build, kept here as the one place that names it.
-constexpr const char* kFeedbackUrl = "https://tidewright.example/contact";
 
 // A round button with its icon and a small caption under it.
 Button& sideButton(World& world, Transform& parent, const char* name, const char* iconName,
@@ -230,7 +229,7 @@ void buildNotification(World& world, MainMenuUI& menu, Transform& root,
 GameObject& buildMainMenu(World& world) {
   GameObject& root = screenRoot(world, "MainMenu");
   auto& menu = root.addComponent<MainMenuUI>();
-  menu.feedbackUrl = kFeedbackUrl;
+  menu.feedbackUrl = settings::contactPage;
   const Ref<MainMenuUI> self(&menu);
   Transform& r = root.transform();
   // A band of deep water behind the name and the balance; the harbour shows around it.
@@ -260,16 +259,16 @@ GameObject& buildMainMenu(World& world) {
                         {"Info", "Info", "menu.info", true},
                         {"Feedback", "Star", "menu.feedback", true}};
   const Side left[] = {{"Trivia", "Trivia", "menu.trivia", false},
-                       {"LeaderBoard", "Leaderboard", "menu.leaderboard", false},
-                       {"NativeShare", "Share", "menu.share", false},
-                       {"WatchAd", "Video", "menu.watchAd", false},
+                       {"LeaderBoard", "Leaderboard", "menu.leaderboard", true},
+                       {"NativeShare", "Share", "menu.share", true},
+                       {"WatchAd", "Video", "menu.watchAd", true},
                        {"PetArena", "Heart", "menu.petArena", false},
-                       {"DailyReward", "Home", "menu.dailyReward", false}};
+                       {"DailyReward", "Home", "menu.dailyReward", true}};
   auto column = [&](std::span<const Side> sides, float x) {
     float y = kSideTopY;
     for (const Side& s : sides) {
       Button& b = sideButton(world, r, s.name, s.iconName, s.key, {x, y});
-      b.interactable = s.available;
+      b.interactable = s.available;  // WatchAd follows the ad network from the menu's start
       onClick(b, self, &MainMenuUI::OnButtonPressed);
       if (std::string_view(s.name) == "WatchAd") menu.WatchAdButton = &b;
       y -= kSideStep;
@@ -429,6 +428,7 @@ void registerMenuTemplates(Catalog& catalog) {
   catalog.addTemplate(std::string(SettingsUI::kTemplate), buildSettings);
   catalog.addTemplate(std::string(InfoUI::kTemplate), buildInfo);
   registerStoreTemplates(catalog);
+  registerServiceTemplates(catalog);
 }
 
 }  // namespace tw::content

@@ -222,7 +222,7 @@ void fillPausePanel(World& world, GameObject& root) {
   auto& pause = root.addComponent<PauseUI>();
   const Ref<PauseUI> self(&pause);
   blocker(world, root.transform());
-  Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, {820, 720});
+  Image& panel = card(world, "Panel", root.transform(), anchors::centre, {0, 0}, {820, 1000});
   Text& title = label(world, "Title", panel.transform(), "pause.title", sizes::title);
   place(title.gameObject(), anchors::top, {0, -100}, {700, 120});
   struct Choice {
@@ -232,14 +232,14 @@ void fillPausePanel(World& world, GameObject& root) {
     float y;
     bool available;
   };
-  // Info, settings and the leaderboard join once their screens exist.
+  // Info and settings join once their screens exist.
   const Choice choices[] = {
-      {"Continue", "pause.continue", colors::primary, 20, true},
-      {"Home", "pause.home", colors::secondary, -170, true},
+      {"Continue", "pause.continue", colors::primary, 130, true},
+      {"Home", "pause.home", colors::secondary, -20, true},
       {"Settings", "pause.settings", colors::secondary, -300, false},
       {"Info", "pause.info", colors::secondary, -300, false},
-      {"LeaderBoard", "pause.leaderboard", colors::secondary, -300, false},
-      {"Buy", "pause.store", colors::primary, -300, true},
+      {"LeaderBoard", "pause.leaderboard", colors::secondary, -320, true},
+      {"Buy", "pause.store", colors::primary, -170, true},
   };
   for (const Choice& c : choices) {
     Button& b = button(world, c.name, panel.transform(), c.key, c.color);

@@ -1,8 +1,11 @@
 #pragma once
 // The screen templates ("Prefabs/<Name>") and the interface every run scene carries.
 
+#include <glm/vec2.hpp>
+
 namespace tw {
 class Catalog;
+class ReviveUI;
 class Transform;
 class World;
 }  // namespace tw
@@ -15,6 +18,10 @@ void registerMenuTemplates(Catalog& catalog);   // Fader, PopUp, MessagePanel, M
 void registerStoreTemplates(Catalog& catalog);  // Store (from registerMenuTemplates)
 void registerRunTemplates(Catalog& catalog);    // HUD, Pause
 void registerEndTemplates(Catalog& catalog);    // Revive, GameOver
+// SponsorCard, ShareToast, Leaderboard, DailyPanel (from registerMenuTemplates)
+void registerServiceTemplates(Catalog& catalog);
+// The reward wheel on the revive screen's card, centred at `at`.
+void addRewardWheel(World& world, Transform& panel, ReviveUI& revive, glm::vec2 at);
 
 // A canvas for a scene's screens; the first active one is where shown screens go.
 Transform& addSceneCanvas(World& world);

@@ -32,6 +32,7 @@ void DesktopPlatform::pollEvents(std::vector<InputEvent>& out) {
   }
   // A second launch on the same save found this game running and asked for its window.
   if (signals::takeRaiseRequest()) window_->raise();
+  pumpServices(std::chrono::duration<double>(Steady::now() - created_).count());
 }
 
 float DesktopPlatform::frameDelta() {

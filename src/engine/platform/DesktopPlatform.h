@@ -46,6 +46,7 @@ class DesktopPlatform final : public Platform {
   Steady::time_point lastDelta_{};
   Steady::time_point lastPresent_{};
   double capWait_ = 0;
+  Steady::time_point created_ = Steady::now();
 };
 
 }  // namespace tw

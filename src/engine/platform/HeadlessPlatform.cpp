@@ -22,10 +22,12 @@ void HeadlessPlatform::resize(glm::ivec2 size) {
 void HeadlessPlatform::pollEvents(std::vector<InputEvent>& out) {
   out.insert(out.end(), queued_.begin(), queued_.end());
   queued_.clear();
+  pumpServices(serviceSeconds_);
 }
 
 float HeadlessPlatform::frameDelta() {
   clock_.advanceSeconds(step_);
+  serviceSeconds_ += step_;
   return step_;
 }
 

@@ -21,6 +21,9 @@ class HeadlessPlatform : public Platform {
   // Web pages the game asked to open, oldest first.
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   ManualClock& manualClock() { return clock_; }
+  // Seconds of service time: the fixed step times the frames run, so service events land on
+  // the same frame in every run.
+  double serviceSeconds() const { return serviceSeconds_; }
 
   void pollEvents(std::vector<InputEvent>& out) override;
   float frameDelta() override;
@@ -37,6 +40,7 @@ class HeadlessPlatform : public Platform {
   glm::ivec2 size_;
   float step_;
   ManualClock clock_;
+  double serviceSeconds_ = 0;
   std::vector<InputEvent> queued_;
   std::vector<std::string> openedUrls_;
 };

@@ -1,8 +1,13 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/ClipboardShare.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/LocalAdService.h"
+#include "engine/platform/LocalGamesService.h"
+#include "engine/platform/LocalNotifier.h"
+#include "engine/platform/LogInstallTracker.h"
 #include "engine/platform/OffscreenPlatform.h"
 #include "engine/platform/UrlLauncher.h"
 
@@ -41,6 +46,24 @@ bool Platform::openUrl(std::string_view url) {
     return false;
   }
   return launchUrl(std::string(url));
+}
+
+PlatformServices& Platform::services() {
+  if (!services_) {
+    // The local layers; a phone's platform would make its SDK bridges here instead.
+    services_ = std::make_unique<PlatformServices>();
+    services_->ads = std::make_unique<LocalAdService>();
+    services_->games = std::make_unique<LocalGamesService>();
+    services_->notifier = std::make_unique<LocalNotifier>(!isHeadless());
+    services_->share =
+        std::make_unique<ClipboardShare>([this](std::string_view text) { setClipboardText(text); });
+    services_->tracker = std::make_unique<LogInstallTracker>();
+  }
+  return *services_;
+}
+
+void Platform::pumpServices(double seconds) {
+  if (services_) services_->pump(seconds, clock().localNowTicks());
 }
 
 }  // namespace tw

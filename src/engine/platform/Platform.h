@@ -24,6 +24,7 @@
 
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PlatformServices.h"
 
 namespace tw {
 
@@ -97,12 +98,16 @@ class Platform {
   virtual std::string clipboardText() const { return clipboard_; }
   virtual void setClipboardText(std::string_view text) { clipboard_ = text; }
   virtual Clock& clock() = 0;
+  // The outside services (ads, games service, notifications, share, install tracking).
+  PlatformServices& services();
 
  protected:
   Platform() = default;
   // Called with a URL that passed the check.
   virtual bool launchUrl(const std::string& url) = 0;
   virtual void applyScreenSleep(ScreenSleep) {}
+  // Hands the services' queued events to the game; called at the start of every frame.
+  void pumpServices(double seconds);
 
   int targetFrameRate_ = 60;
 
@@ -110,6 +115,7 @@ class Platform {
   ScreenSleep screenSleep_ = ScreenSleep::SystemSetting;
   std::string clipboard_;
   bool quitRequested_ = false;
+  std::unique_ptr<PlatformServices> services_;
 };
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundController.h"
 #include "game/menus/Fader.h"
+#include "game/services/IntentShareScript.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
@@ -52,6 +53,7 @@ void GameOverUI::start() {
   show(distanceT, distance);
   Global::coins += coins;
   Global::Save();
+  Global::ReportScore();
   show(totalCoinsT, Global::coins);
   startCoroutine(FlipShowAd());
 }
@@ -70,8 +72,27 @@ void GameOverUI::OnButtonPressed(const std::string& button) {
     leaveFor(std::string(scenes::menu), Sound::AsItIs);
   } else if (button == "Buy") {
     StoreUI::ShowUI(world());
+  } else if (button == "LeaderBoard") {
+    Global::ShowLeaderBoard();
+  } else if (button == "NativeShare") {
+    share();
   }
-  // The leaderboard and sharing open their own screens once they are in the game.
+}
+
+void GameOverUI::share() {
+  IntentShareScript::Share();
+  // One reward per screen: a second press within the second before the menu loads shares
+  // again but pays nothing.
+  if (sharePaid) return;
+  sharePaid = true;
+  Global::coins += kShareCoins;
+  Global::Save();
+  startCoroutine(HomeAfterShare());
+}
+
+Task GameOverUI::HomeAfterShare() {
+  co_await wait(kShareHomeDelay);
+  leaveFor(std::string(scenes::menu), Sound::AsItIs);
 }
 
 void GameOverUI::retry() {
@@ -86,6 +107,8 @@ void GameOverUI::retry() {
 }
 
 void GameOverUI::leaveFor(std::string scene, Sound sound) {
+  if (leaving) return;
+  leaving = true;
   Fader::Action also;
   // Both ways back into a run hear it whole: the revive screen stopped the music and this
   // screen muted the run's sounds.

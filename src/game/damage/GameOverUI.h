@@ -15,6 +15,8 @@ class GameOverUI : public ScreenUI<GameOverUI> {
   static constexpr std::string_view kTemplate = "Prefabs/GameOver";
   static constexpr std::string_view kName = "GameOverUI";
   static constexpr float kShowAdDelay = 0.2f;
+  static constexpr int kShareCoins = 25;
+  static constexpr float kShareHomeDelay = 1;
 
   Ref<Text> bestScoreT;   // template
   Ref<Text> scoreT;       // template
@@ -24,6 +26,10 @@ class GameOverUI : public ScreenUI<GameOverUI> {
   int score = 0;
   int coins = 0;
   int distance = 0;
+  bool sharePaid = false;  // the share's coins were credited on this screen
+  // One way out per screen: a share's delayed trip home and a Retry pressed before it would
+  // otherwise chain two fades, one scene after the other.
+  bool leaving = false;
 
   // The run's result; called in the same step as ShowUI, before the screen's set-up.
   void SetData(int score, int coins, int distance);
@@ -38,6 +44,8 @@ class GameOverUI : public ScreenUI<GameOverUI> {
   void retry();
   void leaveFor(std::string scene, Sound sound);
   Task FlipShowAd();
+  void share();
+  Task HomeAfterShare();
 };
 
 }  // namespace tw

@@ -15,6 +15,7 @@
 #include "game/audio/SoundController.h"
 #include "game/damage/HealthBar.h"
 #include "game/menus/PopUpUI.h"
+#include "game/services/AdManager.h"
 #include "game/session/Global.h"
 #include "game/session/StoredKeys.h"
 
@@ -88,9 +89,12 @@ void ReviveUI::OnButtonPressed(int index) {
     case Coins:
       payWithCoins();
       break;
-    // The video revive is started by the ad manager when its reward arrives, and the trivia
-    // revive by the quiz; their buttons stay off the screen until those are in the game.
     case Video:
+      // The ad manager starts the revive when the video's reward arrives.
+      AdManager::showRewardVideoAds(AdManager::kReviveTag);
+      break;
+    // The trivia revive is started by the quiz; its button stays off the screen until the quiz
+    // is in the game.
     case Trivia:
     default:
       break;

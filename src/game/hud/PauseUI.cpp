@@ -63,8 +63,10 @@ void PauseUI::OnButtonPressed(const std::string& button) {
   } else if (button == "Buy") {
     // The run is already stopped under the pause; the store closes back onto it.
     StoreUI::ShowUI(world());
+  } else if (button == "LeaderBoard") {
+    Global::ShowLeaderBoard();
   }
-  // Info, the settings and the leaderboard open their screens once they exist.
+  // Info and the settings open their screens once they exist.
 }
 
 void PauseUI::goHome() {

@@ -12,6 +12,9 @@
 #include "game/menus/PlayButtons.h"
 #include "game/menus/ScrollSnapRect.h"
 #include "game/menus/SettingsUI.h"
+#include "game/services/AdManager.h"
+#include "game/services/DailyPanelUI.h"
+#include "game/services/IntentShareScript.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
@@ -56,11 +59,21 @@ void MainMenuUI::start() {
     log::info("version is NULL");
   SoundController::PlayGameSounds();
   SoundController::PlayGameMusic();
-  // The rewarded video joins with the ad network; until then its button is shown disabled.
-  if (Button* ad = WatchAdButton.get()) ad->interactable = false;
+  refreshWatchAd();
+}
+
+void MainMenuUI::refreshWatchAd() {
+  // A video that finishes loading while the menu is open (the first one of a launch, the next
+  // after a watch) turns the button on then, not only at the menu's opening.
+  const bool ready = AdManager::isVideoReady();
+  if (Button* ad = WatchAdButton.get())
+    ad->interactable = ready;
+  else if (ready)
+    log::info("WatchAdButton is Null");
 }
 
 void MainMenuUI::update() {
+  if (WatchAdButton) refreshWatchAd();
   if (Text* t = txtTotalCoins.get())
     t->setText(std::to_string(Global::storedInt(keys::coins)));
   else
@@ -97,13 +110,20 @@ void MainMenuUI::OnButtonPressed(const std::string& button) {
   } else if (button == "Feedback") {
     Platform* p = w.service<Platform>();
     if (!p || !p->openUrl(feedbackUrl)) log::warn("the contact page could not be opened");
+  } else if (button == "LeaderBoard") {
+    Global::ShowLeaderBoard();
+  } else if (button == "NativeShare") {
+    IntentShareScript::Share();
+  } else if (button == "WatchAd") {
+    AdManager::showRewardVideoAds(AdManager::kWatchAdTag);
+  } else if (button == "DailyReward") {
+    DailyPanelUI::ShowUI(w);
   } else if (button == "ShipBuy") {
     OnClick_ShipBuyBtn();
   } else if (button == "NotificationOk") {
     OnNotificationClosed();
   }
-  // "Trivia", "LeaderBoard", "NativeShare", "WatchAd", "PetArena" and "DailyReward" stand
-  // disabled in the layout until their features are in the game.
+  // "Trivia" and "PetArena" stand disabled in the layout until their features are in the game.
 }
 
 void MainMenuUI::OnClick_PetArena() {

@@ -50,6 +50,7 @@ class MainMenuUI : public ScreenUI<MainMenuUI> {
 
  private:
   void setStatusText(const std::string& key);
+  void refreshWatchAd();
   int shownShip_ = -1;
 };
 

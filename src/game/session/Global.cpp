@@ -14,6 +14,7 @@
 #include "game/hud/PauseUI.h"
 #include "game/menus/Fader.h"
 #include "game/menus/PopUpUI.h"
+#include "game/services/ServiceSettings.h"
 #include "game/session/StoredKeys.h"
 
 namespace tw {
@@ -35,7 +36,6 @@ namespace {
 
 // The games-service leaderboard this build reports to; an account setting, kept here as the
 // single place that names it.
-constexpr const char* kLeaderboardId = "tidewright.best_score";
 
 // The largest balance a store may bring into a launch: far beyond anything play can reach,
 // and far enough below INT_MAX that every credit still fits.
@@ -54,7 +54,7 @@ void resetGlobal() {
   Global::magnetPowers = {2, 5, 10, 12, 15};
   Global::multiplierPowers = {2, 5, 10, 12, 15};
   Global::shieldPowers = {2, 5, 10, 12, 15};
-  Global::leaderboardID = kLeaderboardId;
+  Global::leaderboardID = settings::leaderboardID;
 }
 
 const bool registered = (resetGlobal(), registerStaticReset(resetGlobal));
@@ -141,6 +141,7 @@ void Global::awake() {
   }
   instance = Ref<Global>(this);
   world().dontDestroyOnLoad(gameObject());
+  Init();
 }
 
 void Global::RegisterForBack(GameObject& screen) {

@@ -42,6 +42,12 @@ class Global : public Behaviour<Global> {
   // on its own) or no value.
   static int storedInt(std::string_view key);
 
+  // The games service (game/services/GlobalServices.cpp): sign-in at creation, the
+  // leaderboard buttons and the score report at game over.
+  void Init();
+  static void ShowLeaderBoard();
+  static void ReportScore();
+
   // Upgrade levels, read from the store on every use (0 while absent).
   static int magnetLevel();
   static int shieldLevel();

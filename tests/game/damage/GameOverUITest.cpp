@@ -61,7 +61,8 @@ TEST_F(GameOverUITest, CreditsTheRunsCoinsOnceAndStoresThemBeforeAnyButton) {
   EXPECT_EQ(textOf("TotalCoins"), "2537");
   frames(120);
   EXPECT_EQ(Global::coins, 2537);
-  EXPECT_EQ(buttons(), (std::vector<std::string>{"Retry", "Home", "Buy"}));
+  EXPECT_EQ(buttons(),
+            (std::vector<std::string>{"Retry", "Home", "Buy", "LeaderBoard", "NativeShare"}));
 }
 
 TEST_F(GameOverUITest, ShowAdAlternatesFromAFreshInstallAFifthOfASecondIn) {
@@ -107,6 +108,24 @@ TEST_F(GameOverUITest, HomeGoesBackToTheMenu) {
   EXPECT_EQ(pressAndLoad("Home"), "Menu");
   EXPECT_EQ(GameOverUI::live(), nullptr);
   EXPECT_EQ(Global::coins, 2505);
+}
+
+// A share sends the player home a second later; a Retry pressed within that second is the one
+// way out, and no second fade follows it into another scene.
+TEST_F(GameOverUITest, AShareThenARetryLeaveOnceForTheRetrysScene) {
+  world.loadSceneNow("Main GamePlayCave");
+  store->setInt("all", 1);
+  gameOver(0, 0, 0);
+  ASSERT_TRUE(press("NativeShare"));
+  ASSERT_TRUE(press("Retry"));
+  std::vector<std::string> visited;
+  for (int i = 0; i < 600; ++i) {
+    frames();
+    if (visited.empty() || visited.back() != world.activeScene())
+      visited.push_back(world.activeScene());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"Main GamePlayCave", "Main GamePlay"}));
+  EXPECT_EQ(Fader::instance, nullptr) << "the fade has ended";
 }
 
 }  // namespace

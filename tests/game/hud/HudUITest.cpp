@@ -117,7 +117,7 @@ TEST_F(HudUITest, PauseStopsTheRunUntilContinueAndTheBackKeyPausesWithoutTogglin
   EXPECT_TRUE(press("Pause"));
   EXPECT_EQ(world.time().timeScale, 0);
   EXPECT_EQ(shown(), (std::vector<std::string>{"HudUI", "PauseUI"}));
-  EXPECT_EQ(buttons(), (std::vector<std::string>{"Continue", "Home", "Buy"}));
+  EXPECT_EQ(buttons(), (std::vector<std::string>{"Continue", "Home", "LeaderBoard", "Buy"}));
   EXPECT_TRUE(press("Continue"));
   EXPECT_EQ(world.time().timeScale, 1);
   EXPECT_EQ(shown(), std::vector<std::string>{"HudUI"});
