@@ -49,7 +49,8 @@ const std::map<std::string, ScreenRule, std::less<>>& screenRules() {
       // Purchases and their undo.
       {"StoreUI", {true, false, kUnlimited, true}},
       {"MainMenuUI", {true, false, 100}},      // ships; the daily reward and videos
-      {"BibleTrivialUI", {false, false, 50}},  // a quiz won from the menu
+      {"BibleTrivialUI", {false, false, 50}},  // a quiz won from the menu or the revive
+      {"Question", {false, false, 150}},       // the revive's three questions, all right
   };
   return rules;
 }

@@ -22,6 +22,8 @@
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/trivia/BibleTrivialUI.h"
+#include "game/trivia/Question.h"
 
 namespace tw {
 namespace {
@@ -175,6 +177,26 @@ json storeJson() {
           {"undo", s->_upgradeCount}};
 }
 
+// The trivia on show: the quiz's progress (which of its three questions, how it is going) or
+// the three-question panel's.
+json triviaJson() {
+  if (const BibleTrivialUI* q = BibleTrivialUI::live())
+    return {{"screen", "BibleTrivialUI"},
+            {"fromMenu", q->isComeFromMenu},
+            {"question", q->counter},
+            {"index", q->currentIndex + q->counter - 1},
+            {"correct", q->correctAnswer},
+            {"forgiven", q->wrongAnswerAmount},
+            {"answered", q->block && q->block->activeSelf()}};
+  if (const Question* p = Question::live())
+    return {{"screen", "Question"},
+            {"first", p->i},
+            {"correct", json::array({p->isCorrect1, p->isCorrect2, p->isCorrect3})},
+            {"wrong", p->wcount},
+            {"paid", p->paid()}};
+  return nullptr;
+}
+
 }  // namespace
 
 json dumpState(Game& game, const std::vector<std::string>& watched) {
@@ -220,6 +242,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   }
   j["carousel"] = carouselJson(world);
   j["store"] = storeJson();
+  j["trivia"] = triviaJson();
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
   if (!watched.empty()) j["watch"] = watchJson(world, watched);

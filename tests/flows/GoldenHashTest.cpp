@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kGoldenHash = 0x003b9ab93fe5cedaull;
+constexpr uint64_t kGoldenHash = 0xacc3478220af520cull;
 constexpr uint64_t kSeed = 3;
 
 // A level sailed by hand straight down the middle lane until it wrecks, revived with coins,

@@ -38,7 +38,7 @@ TEST_F(LoopTest, TheMenuSailsIntoTheNextLevelWhichCrawlsUntilTheStartPanelIsTapp
   EXPECT_EQ(s["scene"], "Menu");
   EXPECT_EQ(s["screens"], json::array({"MainMenuUI"}));
   EXPECT_EQ(s["buttons"],
-            json::array({"Buy", "Settings", "Info", "Feedback", "PrevShip", "NextShip",
+            json::array({"Buy", "Settings", "Info", "Feedback", "Trivia", "PrevShip", "NextShip",
                          "NovicePlay", "NovicePlay (1)", "ExpertPlay", "Bonus"}));
 
   s = run(std::string("press NovicePlay\n") + kFade);

@@ -42,8 +42,8 @@ class MenuFlowTest : public LoopFlow {
 
 TEST_F(MenuFlowTest, TheMagnetBoughtInTheStoreLastsItsUpgradedTimeInTheNextRun) {
   json s = run("");
-  EXPECT_EQ(s["disabled"], json::array({"Trivia", "LeaderBoard", "NativeShare", "WatchAd",
-                                        "PetArena", "DailyReward"}));
+  EXPECT_EQ(s["disabled"],
+            json::array({"LeaderBoard", "NativeShare", "WatchAd", "PetArena", "DailyReward"}));
   EXPECT_EQ(s["carousel"], json({{"page", 0}, {"pages", 10}}));
   EXPECT_EQ(s["store"], nullptr);
   s = run("press Buy\npress StoreHeader1\npress StoreItem1_0");

@@ -13,8 +13,10 @@ inline constexpr int kFaderSortOrder = 1000;
 
 void registerMenuTemplates(Catalog& catalog);   // Fader, PopUp, MessagePanel, MainMenu, ...
 void registerStoreTemplates(Catalog& catalog);  // Store (from registerMenuTemplates)
-void registerRunTemplates(Catalog& catalog);    // HUD, Pause
-void registerEndTemplates(Catalog& catalog);    // Revive, GameOver
+// BibleTrivial and the revive's Question panel (from registerMenuTemplates).
+void registerTriviaTemplates(Catalog& catalog);
+void registerRunTemplates(Catalog& catalog);  // HUD, Pause
+void registerEndTemplates(Catalog& catalog);  // Revive, GameOver
 
 // A canvas for a scene's screens; the first active one is where shown screens go.
 Transform& addSceneCanvas(World& world);

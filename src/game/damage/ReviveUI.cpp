@@ -17,6 +17,8 @@
 #include "game/menus/PopUpUI.h"
 #include "game/session/Global.h"
 #include "game/session/StoredKeys.h"
+#include "game/trivia/BibleTrivialUI.h"
+#include "game/trivia/Question.h"
 
 namespace tw {
 
@@ -74,7 +76,7 @@ void ReviveUI::update() {
     OnBackPressed();
     return;
   }
-  if (pauseTimer || PopUpUI::live()) return;
+  if (pauseTimer || PopUpUI::live() || BibleTrivialUI::live()) return;
   timer += world().time().deltaTime;
   // Without a time limit there is nothing to count down: the bar stays full.
   const float left = std::isinf(waitTime) ? 1.0f : (waitTime - timer) / waitTime;
@@ -88,10 +90,20 @@ void ReviveUI::OnButtonPressed(int index) {
     case Coins:
       payWithCoins();
       break;
-    // The video revive is started by the ad manager when its reward arrives, and the trivia
-    // revive by the quiz; their buttons stay off the screen until those are in the game.
-    case Video:
+    // The quiz and the panel decide the revive themselves: this screen hands over to them.
     case Trivia:
+      if (!BibleTrivialUI::available()) break;
+      if (Button* b = bibleTrivialBtn.get()) b->interactable = false;
+      BibleTrivialUI::ShowUI(world(), false);
+      world().destroy(gameObject());
+      break;
+    case Questions:
+      Question::ShowUI(world());
+      world().destroy(gameObject());
+      break;
+    // The video revive is started by the ad manager when its reward arrives; its button stays
+    // off the screen until that is in the game.
+    case Video:
     default:
       break;
   }

@@ -16,6 +16,7 @@
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
 #include "game/store/StoreUI.h"
+#include "game/trivia/BibleTrivialUI.h"
 
 namespace tw {
 namespace {
@@ -97,12 +98,15 @@ void MainMenuUI::OnButtonPressed(const std::string& button) {
   } else if (button == "Feedback") {
     Platform* p = w.service<Platform>();
     if (!p || !p->openUrl(feedbackUrl)) log::warn("the contact page could not be opened");
+  } else if (button == "Trivia") {
+    SoundController::StopSource("Music");
+    BibleTrivialUI::ShowUI(w, true);
   } else if (button == "ShipBuy") {
     OnClick_ShipBuyBtn();
   } else if (button == "NotificationOk") {
     OnNotificationClosed();
   }
-  // "Trivia", "LeaderBoard", "NativeShare", "WatchAd", "PetArena" and "DailyReward" stand
+  // "LeaderBoard", "NativeShare", "WatchAd", "PetArena" and "DailyReward" stand
   // disabled in the layout until their features are in the game.
 }
 

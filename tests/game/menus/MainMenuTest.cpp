@@ -113,12 +113,11 @@ TEST_F(MainMenuTest, ABoatCostsExactlyFiveThousand) {
 }
 
 TEST_F(MainMenuTest, ServicesNotInTheGameStandDisabled) {
-  for (const char* name :
-       {"Trivia", "LeaderBoard", "NativeShare", "WatchAd", "PetArena", "DailyReward"}) {
+  for (const char* name : {"LeaderBoard", "NativeShare", "WatchAd", "PetArena", "DailyReward"}) {
     EXPECT_FALSE(showing(name)) << name;
     EXPECT_NE(world.find(name), nullptr) << name << " has its place in the layout";
   }
-  for (const char* name : {"Buy", "Settings", "Info", "Feedback"})
+  for (const char* name : {"Buy", "Settings", "Info", "Feedback", "Trivia"})
     EXPECT_TRUE(showing(name)) << name;
 }
 
