@@ -203,6 +203,8 @@ GameObject& buildQuestion(World& world) {
   Text& message = value(world, "Message", c, sizes::heading, colors::coral);
   place(message.gameObject(), anchors::top, {0, kMessageY}, {880, 90});
   panel.message = &message;
+  // The light card face: the right and wrong colours read true on it.
+  panel.answeredFace = iconSprite("Panel");
   Button& wayOn = button(world, "QuestionLetGo", c, "revive.giveUp", colors::secondary);
   place(wayOn.gameObject(), anchors::bottom, {0, 80}, {480, 120});
   onClick(wayOn, self, &Question::OnBackPressed);

@@ -197,7 +197,10 @@ void Question::selectAnswer(int x) {
     const size_t at = static_cast<size_t>(i + n - 1);
     const bool right = chosenText && at < answer.size() && chosenText->text() == answer[at];
     if (Button* b = (this->*optionButton(n, k)).get())
-      if (Image* face = b->getComponent<Image>()) face->color = right ? rightColor : wrongColor;
+      if (Image* face = b->getComponent<Image>()) {
+        face->color = right ? rightColor : wrongColor;
+        if (answeredFace.texture) face->sprite = answeredFace;
+      }
     if (right) {
       if (Text* m = message.get()) m->setKey("question.correct");
       isCorrect(n) = true;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "game/menus/ScreenUI.h"
 
 namespace tw {
@@ -34,6 +35,9 @@ class Question : public ScreenUI<Question> {
   Ref<Button> wayOn;  // template: lets the boat go, the one way on after a wrong answer
   glm::vec4 rightColor{0.29f, 0.659f, 0.365f, 1};  // template
   glm::vec4 wrongColor{0.91f, 0.408f, 0.29f, 1};   // template
+  // template: the face an answered button takes, so the colours show whatever the button's
+  // own picture is tinted from; none keeps the button's.
+  Sprite answeredFace;
 
   void initializeData();
   void selectQuestions();
