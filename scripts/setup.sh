@@ -10,6 +10,8 @@ packages=(
   libopenal-dev libstb-dev fonts-dejavu-core libglm-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libspdlog-dev libcli11-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The trivia banks' test reads every quoted verse through diatheke; the game never does.
+  diatheke sword-text-web sword-text-sparv
 )
 
 missing=()

@@ -49,7 +49,8 @@ const std::map<std::string, ScreenRule, std::less<>>& screenRules() {
       // Purchases and their undo.
       {"StoreUI", {true, false, kUnlimited, true}},
       {"MainMenuUI", {true, false, 100}},      // ships; the daily reward and videos
-      {"BibleTrivialUI", {false, false, 50}},  // a quiz won from the menu
+      {"BibleTrivialUI", {false, false, 50}},  // a quiz won from the menu or the revive
+      {"Question", {false, false, 150}},       // the revive's three questions, all right
       // A video watched from the menu's button pays 100 as its card closes; the daily panel
       // pays its 100 once a day. The wheel's 300 a spin is the revive screen's (it may fall
       // there), and its outcomes are revives, not coins.

@@ -34,6 +34,8 @@
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/trivia/BibleTrivialUI.h"
+#include "game/trivia/Question.h"
 #include "game/weather/RandomObs.h"
 #include "game/weather/Tornado.h"
 
@@ -246,6 +248,26 @@ json weatherJson(World& world) {
           {"tornado", tornado && tornado->isActiveAndEnabled()}};
 }
 
+// The trivia on show: the quiz's progress (which of its three questions, how it is going) or
+// the three-question panel's.
+json triviaJson() {
+  if (const BibleTrivialUI* q = BibleTrivialUI::live())
+    return {{"screen", "BibleTrivialUI"},
+            {"fromMenu", q->isComeFromMenu},
+            {"question", q->counter},
+            {"index", q->currentIndex + q->counter - 1},
+            {"correct", q->correctAnswer},
+            {"forgiven", q->wrongAnswerAmount},
+            {"answered", q->block && q->block->activeSelf()}};
+  if (const Question* p = Question::live())
+    return {{"screen", "Question"},
+            {"first", p->i},
+            {"correct", json::array({p->isCorrect1, p->isCorrect2, p->isCorrect3})},
+            {"wrong", p->wcount},
+            {"paid", p->paid()}};
+  return nullptr;
+}
+
 }  // namespace
 
 json clockJson(Platform& platform) {
@@ -360,6 +382,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["carousel"] = carouselJson(world);
   j["store"] = storeJson();
   j["render"] = renderJson(game);
+  j["trivia"] = triviaJson();
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
   j["clock"] = clockJson(game.platform());

@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/damage/GameOverUI.h"
 #include "game/damage/ReviveUI.h"
+#include "game/trivia/BibleTrivialUI.h"
 
 namespace tw::content {
 namespace {
@@ -34,6 +35,23 @@ Text& row(World& world, Transform& card, const char* name, const char* captionKe
   place(v.gameObject(), anchors::top, {230, y}, {300, 80});
   v.alignment = TextAnchor::MiddleRight;
   return v;
+}
+
+// The two trivia ways back share a row: the quiz on the left, Noah's three questions on the
+// right. The settings switch hides both; the quiz also hides while no bank can make one.
+void addTriviaRow(World& world, ReviveUI& revive, Transform& card, const Ref<ReviveUI>& self) {
+  constexpr float kY = -240, kDx = 165;
+  constexpr glm::vec2 kHalf{310, 140};
+  Button* quiz = revive.bibleTrivialBtn.get();
+  if (!quiz) return;
+  place(quiz->gameObject(), anchors::centre, {-kDx, kY}, kHalf);
+  quiz->gameObject().addComponent<BibleTrivialReviveButton>();
+  Button& panel = button(world, "ReviveQuestions", card, "revive.questions", colors::secondary);
+  place(panel.gameObject(), anchors::centre, {kDx, kY}, kHalf);
+  panel.gameObject().addComponent<BibleTrivialReviveButton>().needsQuestionBank = false;
+  panel.addClickHandler([self](Button&) {
+    if (ReviveUI* s = self.get()) s->OnButtonPressed(ReviveUI::Questions);
+  });
 }
 
 GameObject& buildRevive(World& world) {
@@ -66,7 +84,7 @@ GameObject& buildRevive(World& world) {
   const Option options[] = {
       {"ReviveVideo", "revive.watchVideo", ReviveUI::Video, colors::secondary, 40, true},
       {"ReviveCoins", "revive.payCoins", ReviveUI::Coins, colors::primary, -100, true},
-      {"ReviveTrivia", "revive.trivia", ReviveUI::Trivia, colors::secondary, -240, false},
+      {"ReviveTrivia", "revive.trivia", ReviveUI::Trivia, colors::secondary, -240, true},
   };
   for (const Option& o : options) {
     Button& b = button(world, o.name, c, o.key, o.color);
@@ -78,6 +96,7 @@ GameObject& buildRevive(World& world) {
     b.gameObject().setActive(o.available);
     if (o.index == ReviveUI::Trivia) revive.bibleTrivialBtn = &b;
   }
+  addTriviaRow(world, revive, c, self);
   Button& letGo = button(world, "LetGo", c, "revive.giveUp", colors::secondary);
   place(letGo.gameObject(), anchors::centre, {0, -420}, kWideButton);
   onClick(letGo, self, &ReviveUI::OnBackPressed);

@@ -22,6 +22,7 @@
 #include "game/menus/SettingsUI.h"
 #include "game/services/ServiceSettings.h"
 #include "game/session/LevelCatalogue.h"
+#include "game/trivia/BibleTrivialUI.h"
 
 namespace tw::content {
 namespace {
@@ -258,7 +259,7 @@ GameObject& buildMainMenu(World& world) {
                         {"Settings", "Settings", "menu.settings", true},
                         {"Info", "Info", "menu.info", true},
                         {"Feedback", "Star", "menu.feedback", true}};
-  const Side left[] = {{"Trivia", "Trivia", "menu.trivia", false},
+  const Side left[] = {{"Trivia", "Trivia", "menu.trivia", BibleTrivialUI::available()},
                        {"LeaderBoard", "Leaderboard", "menu.leaderboard", true},
                        {"NativeShare", "Share", "menu.share", true},
                        {"WatchAd", "Video", "menu.watchAd", true},
@@ -341,8 +342,8 @@ Image& dialog(World& world, GameObject& root, const Ref<T>& self, const char* ti
 }
 
 // Settings: two volume sliders, the language ticks, the tutorial tick, and a reserved row.
-constexpr glm::vec2 kSettingsSize{940, 1400};
-constexpr float kSettingsRowY0 = 400;
+constexpr glm::vec2 kSettingsSize{940, 1600};
+constexpr float kSettingsRowY0 = 500;
 constexpr float kSettingsRowStep = 170;
 
 Slider& volumeRow(World& world, Transform& panel, const char* name, const char* key, float y) {
@@ -399,6 +400,15 @@ GameObject& buildSettings(World& world) {
   y -= kSettingsRowStep;
   settings.tick = &tickButton(world, p, "Tutorial", "menu.tutorial", {0, y}, self);
   y -= kSettingsRowStep;
+  // Whether the revive offers the trivia; the label says what a press will do.
+  Button& trivia = button(world, "BibleTrivialOption", p, "trivia.disable", colors::secondary);
+  place(trivia.gameObject(), anchors::centre, {0, y}, {640, 130});
+  auto& option = trivia.gameObject().addComponent<BibleTrivialButtonSetting>();
+  option.BibletrivialButton = &trivia.gameObject();
+  option.buttonText = trivia.transform().find("Text")->gameObject().getComponent<Text>();
+  onClick(trivia, Ref<BibleTrivialButtonSetting>(&option),
+          &BibleTrivialButtonSetting::onDisableBibleButtonPress);
+  y -= kSettingsRowStep;
   // Reserved for the sixty-frames-a-second switch: the row is laid out, the switch is wired
   // with the frame-rate setting.
   GameObject& frameRate = group(world, "FrameRateSpot", p);
@@ -429,6 +439,7 @@ void registerMenuTemplates(Catalog& catalog) {
   catalog.addTemplate(std::string(InfoUI::kTemplate), buildInfo);
   registerStoreTemplates(catalog);
   registerServiceTemplates(catalog);
+  registerTriviaTemplates(catalog);
 }
 
 }  // namespace tw::content

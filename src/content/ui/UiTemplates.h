@@ -16,8 +16,10 @@ inline constexpr int kFaderSortOrder = 1000;
 
 void registerMenuTemplates(Catalog& catalog);   // Fader, PopUp, MessagePanel, MainMenu, ...
 void registerStoreTemplates(Catalog& catalog);  // Store (from registerMenuTemplates)
-void registerRunTemplates(Catalog& catalog);    // HUD, Pause
-void registerEndTemplates(Catalog& catalog);    // Revive, GameOver
+// BibleTrivial and the revive's Question panel (from registerMenuTemplates).
+void registerTriviaTemplates(Catalog& catalog);
+void registerRunTemplates(Catalog& catalog);  // HUD, Pause
+void registerEndTemplates(Catalog& catalog);  // Revive, GameOver
 // SponsorCard, ShareToast, Leaderboard, DailyPanel (from registerMenuTemplates)
 void registerServiceTemplates(Catalog& catalog);
 // The reward wheel on the revive screen's card, centred at `at`.

@@ -18,6 +18,8 @@
 #include "game/services/AdManager.h"
 #include "game/session/Global.h"
 #include "game/session/StoredKeys.h"
+#include "game/trivia/BibleTrivialUI.h"
+#include "game/trivia/Question.h"
 
 namespace tw {
 
@@ -75,7 +77,7 @@ void ReviveUI::update() {
     OnBackPressed();
     return;
   }
-  if (pauseTimer || PopUpUI::live()) return;
+  if (pauseTimer || PopUpUI::live() || BibleTrivialUI::live()) return;
   timer += world().time().deltaTime;
   // Without a time limit there is nothing to count down: the bar stays full.
   const float left = std::isinf(waitTime) ? 1.0f : (waitTime - timer) / waitTime;
@@ -93,9 +95,17 @@ void ReviveUI::OnButtonPressed(int index) {
       // The ad manager starts the revive when the video's reward arrives.
       AdManager::showRewardVideoAds(AdManager::kReviveTag);
       break;
-    // The trivia revive is started by the quiz; its button stays off the screen until the quiz
-    // is in the game.
+    // The quiz and the panel decide the revive themselves: this screen hands over to them.
     case Trivia:
+      if (!BibleTrivialUI::available()) break;
+      if (Button* b = bibleTrivialBtn.get()) b->interactable = false;
+      BibleTrivialUI::ShowUI(world(), false);
+      world().destroy(gameObject());
+      break;
+    case Questions:
+      Question::ShowUI(world());
+      world().destroy(gameObject());
+      break;
     default:
       break;
   }

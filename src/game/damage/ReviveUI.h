@@ -15,7 +15,8 @@ class ReviveUI : public ScreenUI<ReviveUI> {
  public:
   static constexpr std::string_view kTemplate = "Prefabs/Revive";
   static constexpr std::string_view kName = "ReviveUI";
-  enum Option { Video = 0, Coins = 1, Trivia = 2 };
+  // Questions: the three-question panel, the second trivia way back.
+  enum Option { Video = 0, Coins = 1, Trivia = 2, Questions = 3 };
 
   Ref<Slider> slider;  // template: the countdown bar
   float timer = 0;

@@ -19,6 +19,7 @@
 #include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
 #include "game/store/StoreUI.h"
+#include "game/trivia/BibleTrivialUI.h"
 
 namespace tw {
 namespace {
@@ -118,12 +119,15 @@ void MainMenuUI::OnButtonPressed(const std::string& button) {
     AdManager::showRewardVideoAds(AdManager::kWatchAdTag);
   } else if (button == "DailyReward") {
     DailyPanelUI::ShowUI(w);
+  } else if (button == "Trivia") {
+    SoundController::StopSource("Music");
+    BibleTrivialUI::ShowUI(w, true);
   } else if (button == "ShipBuy") {
     OnClick_ShipBuyBtn();
   } else if (button == "NotificationOk") {
     OnNotificationClosed();
   }
-  // "Trivia" and "PetArena" stand disabled in the layout until their features are in the game.
+  // "PetArena" stands disabled in the layout until its feature is in the game.
 }
 
 void MainMenuUI::OnClick_PetArena() {

@@ -72,6 +72,9 @@ void Global::Save() {
     log::warn("Save called without a session; {} coins not stored", coins);
     return;
   }
+  // A credit at the very top of the range stops there, as the next launch would bring any
+  // higher stored balance back into range: the player never sees coins vanish on a relaunch.
+  coins = std::min(coins, kMaxStoredCoins);
   s->setInt(keys::coins, coins);
   s->save();
 }

@@ -20,7 +20,8 @@ TEST_F(ReviveUITest, EachCoinReviveCostsAHundredMoreThanTheLast) {
   open();
   EXPECT_EQ(textOf("ReviveCoinPrice"), "100");
   EXPECT_EQ(textOf("AvailableCoins"), "2500");
-  EXPECT_EQ(buttons(), (std::vector<std::string>{"ReviveVideo", "ReviveCoins", "LetGo", "Spin"}));
+  EXPECT_EQ(buttons(), (std::vector<std::string>{"ReviveVideo", "ReviveCoins", "ReviveTrivia",
+                                                 "ReviveQuestions", "LetGo", "Spin"}));
   EXPECT_TRUE(press("ReviveCoins"));
   EXPECT_EQ(Global::coins, 2400);
   EXPECT_EQ(store->getInt("coins", 0), 2400);
@@ -58,7 +59,8 @@ TEST_F(ReviveUITest, TooFewCoinsShowsTheNoticeAndChargesNothing) {
   EXPECT_EQ(Global::coins, 150);
   EXPECT_TRUE(press("OK"));
   EXPECT_EQ(shown(), std::vector<std::string>{"ReviveUI"});
-  EXPECT_EQ(buttons(), (std::vector<std::string>{"ReviveVideo", "ReviveCoins", "LetGo"}))
+  EXPECT_EQ(buttons(), (std::vector<std::string>{"ReviveVideo", "ReviveCoins", "ReviveTrivia",
+                                                 "ReviveQuestions", "LetGo"}))
       << "150 coins do not pay for a spin";
 }
 

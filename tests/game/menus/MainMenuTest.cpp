@@ -113,12 +113,12 @@ TEST_F(MainMenuTest, ABoatCostsExactlyFiveThousand) {
 }
 
 TEST_F(MainMenuTest, ServicesNotInTheGameStandDisabled) {
-  for (const char* name : {"Trivia", "PetArena"}) {
+  for (const char* name : {"PetArena"}) {
     EXPECT_FALSE(showing(name)) << name;
     EXPECT_NE(world.find(name), nullptr) << name << " has its place in the layout";
   }
-  for (const char* name :
-       {"Buy", "Settings", "Info", "Feedback", "LeaderBoard", "NativeShare", "DailyReward"})
+  for (const char* name : {"Buy", "Settings", "Info", "Feedback", "Trivia", "LeaderBoard",
+                           "NativeShare", "DailyReward"})
     EXPECT_TRUE(showing(name)) << name;
 }
 

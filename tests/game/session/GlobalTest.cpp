@@ -77,6 +77,21 @@ TEST_F(GlobalTest, CreationReadsStoredValuesAndCoinsGoBackOnlyThroughSave) {
   EXPECT_EQ(store->getInt("coins", 0), 100);
 }
 
+// The next launch brings a stored balance above the top of the range back into it, so a credit
+// at the top stops there instead of vanishing on the relaunch.
+TEST_F(GlobalTest, ACreditAtTheTopOfTheRangeIsKeptAcrossARelaunch) {
+  store->setInt("coins", 1'000'000'000);
+  makeGlobal();
+  Global::coins += 100;
+  Global::Save();
+  const int saved = store->getInt("coins", 0);
+  EXPECT_EQ(saved, Global::coins);
+  world.destroy(Global::instance->gameObject());
+  world.frame(0.016f, 0.016f);
+  makeGlobal();
+  EXPECT_EQ(Global::coins, saved) << "the relaunch holds what was saved";
+}
+
 TEST_F(GlobalTest, LevelPropertiesReadTheStoreOnEveryUseAndClampIntoTables) {
   makeGlobal();
   EXPECT_EQ(Global::magnetLevel(), 0);
