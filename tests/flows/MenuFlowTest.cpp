@@ -113,6 +113,32 @@ TEST_F(MenuFlowTest, VolumesPersistAcrossARelaunch) {
   EXPECT_NE(failure("slider Nothing 0.5"), "");
 }
 
+TEST_F(MenuFlowTest, TheSixtyFramesSwitchIsStoredAtOnceAndRulesTheNextRunAndLaunch) {
+  auto ticked = [&] {
+    Transform* t = game->world().find("FrameRate60")->transform().find("Tick");
+    return t && t->gameObject().activeSelf();
+  };
+  json s = run("seconds 3\npress Settings");
+  EXPECT_TRUE(has(s["buttons"], "FrameRate60"));
+  EXPECT_TRUE(ticked()) << "the desktop runs at 60 by default";
+  s = run("press FrameRate60");
+  EXPECT_FALSE(ticked());
+  EXPECT_EQ(s["prefs"]["FrameRate60"], 0) << "stored without closing the screen";
+  run("press SettingsBack");
+  sail();
+  EXPECT_EQ(game->frameRateCap(), game->world().time().targetFrameRate)
+      << "off: the level's own rate";
+  EXPECT_LT(game->frameRateCap(), 60);
+
+  relaunch();
+  run("seconds 3\npress Settings");
+  EXPECT_FALSE(ticked()) << "the stored choice survives a relaunch";
+  s = run("press FrameRate60\npress SettingsBack");
+  EXPECT_EQ(s["prefs"]["FrameRate60"], 1);
+  sail();
+  EXPECT_EQ(game->frameRateCap(), 60);
+}
+
 TEST_F(MenuFlowTest, SpanishAtOnceShowsWhatASpanishLaunchShows) {
   const json english = run("seconds 3\npress Settings");
   const json live = run("press Spanish\nframes 1");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "LoopFlow.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "game/damage/HealthBar.h"
 
 namespace tw::test {
@@ -46,6 +49,31 @@ TEST_F(RenderFlowTest, NeitherARunFrameNorTheSinkingShowsTheBareClear) {
   EXPECT_EQ(bare(), 0) << "halfway down";
   run("seconds 0.8");
   EXPECT_EQ(bare(), 0) << "near the bottom";
+}
+
+// Share of the lower half of the frame that is near-white (foam, or a blown-out wall).
+double whiteBelow(const Texture& t) {
+  int n = 0, all = 0;
+  for (int y = t.height / 2; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const size_t i = (static_cast<size_t>(y) * t.width + x) * 4;
+      n += t.rgba[i] > 215 && t.rgba[i + 1] > 215 && t.rgba[i + 2] > 215;
+      ++all;
+    }
+  return static_cast<double>(n) / all;
+}
+
+TEST_F(RenderFlowTest, TheWaveRisingOverTheWreckNeverWallsOffTheView) {
+  sail();
+  HealthBar::health = 0;
+  run("frames 3\npress LetGo");
+  for (int step = 0; step < 8; ++step) {
+    run("seconds 0.3");
+    const Texture t = game->renderer()->captureFrame();
+    if (const char* dir = std::getenv("TW_SINK_SHOTS"))
+      writePng(t, std::string(dir) + "/sink" + std::to_string(step) + ".png");
+    EXPECT_LT(whiteBelow(t), 0.15) << "at " << 0.3 * (step + 1) << " s";
+  }
 }
 
 TEST_F(RenderFlowTest, TheDumpCarriesTheLastFramesDrawCallsAndTriangles) {

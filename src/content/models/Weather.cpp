@@ -45,17 +45,20 @@ void whirlpool(MeshBuilder& b) {
 }
 
 // A curling wall of water: the cross-section (in zy) rises, curls forward over the front and
-// ends in a foam lip. `width` runs along x.
-void curl(MeshBuilder& b, float width, float height) {
+// ends in a foam lip. `width` runs along x. Only the curl is foam: its back and the top of the
+// crest are water, so a wave seen from behind reads as a swell, not as a white wall.
+void curl(MeshBuilder& b, float width, float height, glm::vec4 water) {
   const float h = height;
   const MeshBuilder::Outline body{{-1.0f * h, 0},         {0.5f * h, 0},
                                   {0.35f * h, 0.3f * h},  {0.45f * h, 0.62f * h},
                                   {0.75f * h, 0.82f * h}, {0.55f * h, 1.0f * h},
                                   {0.05f * h, 0.98f * h}, {-0.35f * h, 0.75f * h}};
-  b.extrude(place({0, 0, 0}, {1, 1, width}, {0, -90, 0}), body, pal::seaBlue);
-  const MeshBuilder::Outline lip{{0.5f * h, 0.8f * h},   {0.85f * h, 0.8f * h},
-                                 {0.62f * h, 1.06f * h}, {0.0f, 1.04f * h},
-                                 {-0.2f * h, 0.86f * h}, {0.1f * h, 0.93f * h}};
+  b.extrude(place({0, 0, 0}, {1, 1, width}, {0, -90, 0}), body, water);
+  const MeshBuilder::Outline lip{{0.56f * h, 0.8f * h},
+                                 {0.85f * h, 0.8f * h},
+                                 {0.64f * h, 1.05f * h},
+                                 {0.5f * h, 1.03f * h},
+                                 {0.52f * h, 0.92f * h}};
   b.extrude(place({0, 0, 0}, {1, 1, width * 1.02f}, {0, -90, 0}), lip, pal::foam);
   b.extrude(place({0, 0, 0}, {1, 1, width * 1.01f}, {0, -90, 0}),
             {{-1.1f * h, -0.05f}, {0.6f * h, -0.05f}, {0.5f * h, 0.12f * h}, {-0.8f * h, 0.1f * h}},
@@ -65,17 +68,19 @@ void curl(MeshBuilder& b, float width, float height) {
 // A breaking wave in a lane curls towards the boat that meets it.
 void wave(MeshBuilder& b) {
   b.pushTransform(place({0, 0, 0}, glm::vec3(1), {0, 180, 0}));
-  curl(b, 5.0f, 3.0f);
+  curl(b, 5.0f, 3.0f, pal::seaBlue);
   b.popTransform();
 }
 
-// The great wave that chases the boat: all lanes wide, with spray along its crest.
+// The great wave that chases the boat: all lanes wide, with spray along the lip of its curl
+// (ahead, over the boat), not on the crest's back where the camera looks down on it.
 void chasingWave(MeshBuilder& b) {
-  curl(b, 24.0f, 6.0f);
+  // The deep sea's colour: its back is what the camera sees, as it sees the sea around it.
+  curl(b, 24.0f, 6.0f, pal::seaDeep);
   for (int i = 0; i < 10; ++i) {
     const float x = -10.8f + 2.4f * static_cast<float>(i);
-    parts::rock(b, {x, 6.2f + hashRange(121, i, 0, 0.5f), hashRange(122, i, 0.5f, 2.5f)},
-                glm::vec3(hashRange(123, i, 0.8f, 1.5f)), pal::foam, 124 + i);
+    parts::rock(b, {x, 6.0f + hashRange(121, i, 0, 0.4f), hashRange(122, i, 3.6f, 4.6f)},
+                glm::vec3(hashRange(123, i, 0.5f, 0.9f)), pal::foam, 124 + i);
   }
 }
 

@@ -71,11 +71,12 @@ constexpr float kFarClip = 1000;
 
 // The chasing wave rides behind the boat and rises and falls on its own timer.
 // It sits between the camera and the boat: its crest shows at the foot of the screen, drops
-// out of sight on a "down" move and towers over the boat as it sinks.
+// out of sight on a "down" move and rises over the boat as it sinks, its crest held under the
+// camera's eye line so the far sea stays in view above it.
 constexpr float kWaveBehind = -14;
 constexpr float kWaveNormalY = -5;
 constexpr float kWaveDownY = -8;
-constexpr float kWaveDeathY = 1;
+constexpr float kWaveDeathY = -1;
 
 // Markers and clean-up behind the boat.
 constexpr float kBackMarkerBehind = -15;

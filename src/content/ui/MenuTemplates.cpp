@@ -362,9 +362,9 @@ Slider& volumeRow(World& world, Transform& panel, const char* name, const char* 
 }
 
 GameObject& tickButton(World& world, Transform& panel, const char* name, const char* key,
-                       glm::vec2 at, const Ref<SettingsUI>& self) {
+                       glm::vec2 at, const Ref<SettingsUI>& self, glm::vec2 size = {380, 130}) {
   Button& b = button(world, name, panel, key, colors::secondary);
-  place(b.gameObject(), anchors::centre, at, {380, 130});
+  place(b.gameObject(), anchors::centre, at, size);
   onClick(b, self, &SettingsUI::OnButtonPressed);
   Image& mark = icon(world, "Tick", b.transform(), "Check", {70, 70});
   place(mark.gameObject(), {1, 0.5f}, {-50, 0}, {70, 70});
@@ -409,10 +409,10 @@ GameObject& buildSettings(World& world) {
   onClick(trivia, Ref<BibleTrivialButtonSetting>(&option),
           &BibleTrivialButtonSetting::onDisableBibleButtonPress);
   y -= kSettingsRowStep;
-  // Reserved for the sixty-frames-a-second switch: the row is laid out, the switch is wired
-  // with the frame-rate setting.
   GameObject& frameRate = group(world, "FrameRateSpot", p);
   place(frameRate, anchors::centre, {0, y}, {800, 130});
+  settings.frameRateTick = &tickButton(world, frameRate.transform(), "FrameRate60",
+                                       "settings.frameRate60", {0, 0}, self, {800, 130});
   return root;
 }
 

@@ -36,6 +36,7 @@ void SettingsUI::awake() {
   if (Slider* m = musicSlider.get()) m->setValueWithoutNotify(Global::musicValue);
   if (Slider* s = soundSlider.get()) s->setValueWithoutNotify(Global::soundValue);
   if (GameObject* t = tick.get()) t->setActive(Global::storedInt(keys::tut) == 0);
+  if (GameObject* t = frameRateTick.get()) t->setActive(Global::storedInt(keys::frameRate60) != 0);
 }
 
 void SettingsUI::start() {
@@ -67,6 +68,16 @@ void SettingsUI::OnButtonPressed(const std::string& button) {
     ShipMovement::tut = w ? 1 : 0;
     if (PrefStore* s = Global::store()) {
       s->setInt(keys::tut, w ? 1 : 0);
+      s->save();
+    }
+  } else if (button == "FrameRate60") {
+    // Stored at once: the window reads the choice every frame, so it takes hold behind the
+    // settings, and a launch without --fps60 / --no-fps60 opens with it.
+    GameObject* t = frameRateTick.get();
+    const bool on = !(t && t->activeSelf());
+    if (t) t->setActive(on);
+    if (PrefStore* s = Global::store()) {
+      s->setInt(keys::frameRate60, on ? 1 : 0);
       s->save();
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The settings: music and sound volume (live while dragged, stored when the screen closes),
-// the language (every text on screen switches at once) and whether runs open on the tutorial.
+// the language (every text on screen switches at once), whether runs open on the tutorial and
+// whether every scene runs at 60 frames a second instead of its level's own rate.
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ class SettingsUI : public ScreenUI<SettingsUI> {
   Ref<Slider> musicSlider;  // template
   Ref<Slider> soundSlider;  // template
   Ref<GameObject> tick;     // template: the Tutorial button's check mark, shown while `tut` is 0
+  Ref<GameObject> frameRateTick;  // template: the FrameRate60 button's mark, shown while it is 1
 
   void OnMusicValueChange(Slider& slider);
   void OnSoundValueChange(Slider& slider);

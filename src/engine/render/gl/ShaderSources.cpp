@@ -85,10 +85,9 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iUv;     // xy scale, zw offset
 layout(location = 10) in vec4 iExtra; // xy bend, z emission
 out vec3 vWorld;
-out vec3 vNormal;
+out vec3 vLight;  // what the sun, the sky and the lamps give this vertex, emission included
 out vec4 vColor;
 out vec2 vUv;
-out float vEmission;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -97,11 +96,16 @@ void main() {
   // and the determinant's sign keeps mirrored objects facing out.
   vec3 n = cross(m[1], m[2]) * aNormal.x + cross(m[2], m[0]) * aNormal.y +
            cross(m[0], m[1]) * aNormal.z;
-  vNormal = n * sign(dot(m[0], cross(m[1], m[2])));
+  n = normalize(n * sign(dot(m[0], cross(m[1], m[2]))));
+  // Thin parts (sails, leaves, flags) are seen from both sides: light the side facing us. A
+  // face is flat, so every one of its vertices sees the eye on the same side.
+  if (dot(n, uEye.xyz - world.xyz) < 0.0) n = -n;
+  // Lit per vertex: a face's three vertices share its normal, so the sun and the sky give the
+  // same light as per pixel, and the software renderer shades each pixel far cheaper.
+  vLight = litColor(vec3(1.0), n, world.xyz) + vec3(iExtra.z);
   vWorld = world.xyz;
   vColor = aColor * iColor;
   vUv = aUv * iUv.xy + iUv.zw;
-  vEmission = iExtra.z;
   gl_Position = bentClip(world.xyz, iExtra.xy);
 }
 )");
@@ -111,18 +115,13 @@ std::string meshFragment() {
   return stage3d(R"(
 uniform sampler2D uTexture;
 in vec3 vWorld;
-in vec3 vNormal;
+in vec3 vLight;
 in vec4 vColor;
 in vec2 vUv;
-in float vEmission;
 out vec4 fragColor;
 void main() {
   vec4 base = vColor * texture(uTexture, vUv);
-  vec3 n = normalize(vNormal);
-  // Thin parts (sails, leaves, flags) are seen from both sides: light the side facing us.
-  if (dot(n, uEye.xyz - vWorld) < 0.0) n = -n;
-  vec3 c = litColor(base.rgb, n, vWorld) + base.rgb * vEmission;
-  fragColor = vec4(fogged(c, vWorld), base.a);
+  fragColor = vec4(fogged(base.rgb * vLight, vWorld), base.a);
 }
 )");
 }
