@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
 #include "game/audio/SoundController.h"
+#include "game/camera/SmoothFollow.h"
 #include "game/damage/HealthBar.h"
 #include "game/hud/HudUI.h"
 #include "game/menus/ScreenUI.h"
@@ -22,6 +24,7 @@
 #include "game/session/Global.h"
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
+#include "game/track/CurvedShaderScript.h"
 #include "game/track/EnvironmentGenerator.h"
 
 namespace tw {
@@ -81,7 +84,30 @@ json hudJson() {
   h["torchCount"] = HudUI::torchCount;
   h["currentDamage"] = HudUI::currentDamage;
   h["needleSpeed"] = HudUI::needleSpeed;
+  h["left"] = HudUI::left;
+  h["right"] = HudUI::right;
   return h;
+}
+
+// The follow rig: where it stands, where it aims (yaw in degrees, -180..180) and its swings.
+json cameraJson(const SmoothFollow& rig) {
+  const glm::vec3 p = rig.transform().position();
+  float yaw = rig.transform().eulerAngles().y;
+  if (yaw > 180) yaw -= 360;
+  return {{"x", p.x},
+          {"y", p.y},
+          {"z", p.z},
+          {"yaw", yaw},
+          {"distance", rig.distance},
+          {"isRight", SmoothFollow::isRight},
+          {"isLeft", SmoothFollow::isLeft}};
+}
+
+json bendJson(World& world) {
+  const CurvedShaderScript* c = CurvedShaderScript::instance.get();
+  return {{"offset", c ? c->Offset.x : 0.0f},
+          {"drawn", RenderSettings::ensure(world).bend.x},
+          {"wandering", c && c->wandering()}};
 }
 
 json boatJson(const ShipMovement& ship) {
@@ -207,6 +233,9 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["health"] = health ? json(HealthBar::health) : json(nullptr);
   j["hud"] = ship ? hudJson() : json(nullptr);
   j["boat"] = ship ? boatJson(*ship) : json(nullptr);
+  const SmoothFollow* rig = SmoothFollow::instance.get();
+  j["camera"] = rig ? cameraJson(*rig) : json(nullptr);
+  j["bend"] = ship ? bendJson(world) : json(nullptr);
   j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
   const SoundController* sound = SoundController::instance.get();
   j["audio"] = sound ? audioJson(*sound) : json(nullptr);
