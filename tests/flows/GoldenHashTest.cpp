@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kGoldenHash = 0xe8f2161063c6b836ull;
+constexpr uint64_t kGoldenHash = 0x5865d50d3208bceaull;
 constexpr uint64_t kSeed = 3;
 
 // A level sailed by hand straight down the middle lane until it wrecks, revived with coins,

@@ -10,6 +10,7 @@ struct LevelTrack {
   std::string_view scene;
   bool bends;          // river bends that wreck the outer lane
   bool wanderingBend;  // the world ahead curves out and back
+  bool islands;        // islands stand on the horizon
 };
 
 // The level's row of the table, or null for a level on the plain track.

@@ -49,16 +49,17 @@ void bendRock(MeshBuilder& b) {
 // Islands: sand shores, a grassy body and trees or a peak. Each one's height above the water
 // is where the placer lifts it to (2, 11.49, 9.5, 7), so the base reaches down below the sea.
 void island(MeshBuilder& b, float lift, float width, bool peak, uint32_t seed) {
+  // Primitives are centred on their origin: the shore runs from under the sea up to 0.6.
   const float below = lift + 3;
-  b.cylinder(glm::scale(glm::translate(glm::mat4(1), {0, -below, 0}),
-                        {width * 1.15f, below + 0.6f, width}),
-             12, pal::sand);
-  b.cone(
-      glm::scale(glm::translate(glm::mat4(1), {0, 0.4f, 0}), {width, width * 0.45f, width * 0.9f}),
-      10, pal::grassDark);
+  b.frustum(glm::scale(glm::translate(glm::mat4(1), {0, (0.6f - below) * 0.5f, 0}),
+                       {width * 2.3f, below + 0.6f, width * 2}),
+            12, 0.85f, pal::sand);
+  b.cone(glm::scale(glm::translate(glm::mat4(1), {0, width * 0.25f + 0.5f, 0}),
+                    {width * 1.8f, width * 0.5f, width * 1.6f}),
+         10, pal::grassDark);
   if (peak) {
-    parts::rock(b, {width * 0.1f, width * 0.35f, 0}, {width * 0.9f, width * 0.8f, width * 0.8f},
-                pal::stone, seed);
+    parts::rock(b, {width * 0.1f, width * 0.3f, 0}, {width * 1.1f, width * 0.9f, width}, pal::stone,
+                seed);
     return;
   }
   for (int i = 0; i < 5; ++i) {

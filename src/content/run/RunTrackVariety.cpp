@@ -4,6 +4,7 @@
 // full speed, time for two lane changes.
 #include "content/run/RunTrackVariety.h"
 
+#include <array>
 #include <string>
 
 #include "content/run/RunParts.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/track/BendPlacer.h"
 #include "game/track/CurvedShaderScript.h"
+#include "game/track/IslandPlacer.h"
 #include "game/track/turnHandler.h"
 
 namespace tw::content {
@@ -77,6 +79,35 @@ void addBends(World& world) {
 void addWanderingBend(World& world) {
   RenderSettings::ensure(world).bendDistance = kBendDistance;
   if (CurvedShaderScript* c = world.findObjectOfType<CurvedShaderScript>(true)) c->StartOffset();
+}
+
+}  // namespace tw::content
+
+namespace tw::content {
+
+void addIslands(World& world) {
+  GameObject* boat = world.findWithTag("Ship");
+  if (!boat) return;
+  GameObject& root = world.createObject("IslandPlacers");
+  std::array<Ref<GameObject>, 4> set;
+  for (size_t i = 0; i < set.size(); ++i) {
+    const std::string name = "Island" + std::to_string(i);
+    GameObject& island = world.createObject(name.c_str());
+    island.setTag("Islands");
+    addModel(island, name);
+    island.addComponent<CameraRender>();
+    island.setActive(false);
+    set[i] = Ref<GameObject>(&island);
+  }
+  // One placer on each side, sharing the set: the first free island goes to whichever places
+  // next, so the horizon fills on both hands.
+  for (IslandPlacer::Kind kind :
+       {IslandPlacer::Kind::IslandNew, IslandPlacer::Kind::IslandGenerateRight}) {
+    auto& placer = root.addComponent<IslandPlacer>();
+    placer.kind = kind;
+    placer.islands = set;
+    placer.Ship = Ref<GameObject>(boat);
+  }
 }
 
 }  // namespace tw::content

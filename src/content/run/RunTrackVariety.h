@@ -9,6 +9,8 @@ namespace content {
 void addBends(World& world);
 // The world ahead curves out to a side and back while the boat is on the river.
 void addWanderingBend(World& world);
+// Four islands on the horizon at sea, placed ahead on both sides of the track.
+void addIslands(World& world);
 
 }  // namespace content
 }  // namespace tw
