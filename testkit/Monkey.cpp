@@ -396,6 +396,9 @@ class Monkey {
     bool mayFall = moneyScenes().count(now.scene) || moneyScenes().count(last_.scene);
     bool runCredit = false, unlimited = mayFall, ownMoney = false;
     int64_t ceiling = 0;
+    // The largest reward a screen that never pays out the run could have paid: a trivia win over
+    // the HUD is that screen's, and leaves the run's coins owed.
+    int64_t othersCeiling = 0;
     std::set<std::string> seen(last_.screens.begin(), last_.screens.end());
     seen.insert(now.screens.begin(), now.screens.end());
     for (const std::string& s : seen) {
@@ -408,6 +411,8 @@ class Monkey {
         unlimited = true;
       else
         ceiling = std::max<int64_t>(ceiling, it->second.riseCeiling);
+      if (!it->second.runCredit && it->second.riseCeiling != kUnlimited)
+        othersCeiling = std::max<int64_t>(othersCeiling, it->second.riseCeiling);
     }
     std::string where;
     for (const std::string& s : seen) where += (where.empty() ? "" : ", ") + s;
@@ -423,7 +428,8 @@ class Monkey {
     if (!unlimited && rise > fromRun + ceiling)
       violation("coins credited beyond what the run collected (" + std::to_string(fromRun) +
                 " uncredited) and the screens' rewards: " + step);
-    if (runCredit && !ownMoney) uncredited_ -= std::min<int64_t>(rise, fromRun);
+    if (runCredit && !ownMoney)
+      uncredited_ -= std::min<int64_t>(std::max<int64_t>(rise - othersCeiling, 0), fromRun);
   }
 
   const MonkeyOptions& o_;

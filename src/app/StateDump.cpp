@@ -10,6 +10,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/UiTree.h"
 #include "game/ambience/SunLight.h"
 #include "game/audio/SoundController.h"
+#include "game/camera/SmoothFollow.h"
 #include "game/combat/Attack.h"
 #include "game/combat/BirdTime.h"
 #include "game/combat/CorvalenPower.h"
@@ -33,6 +35,7 @@
 #include "game/session/Global.h"
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
+#include "game/track/CurvedShaderScript.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/trivia/BibleTrivialUI.h"
 #include "game/trivia/Question.h"
@@ -98,6 +101,8 @@ json hudJson() {
   h["needleSpeed"] = HudUI::needleSpeed;
   const HudUI* hud = HudUI::instance.get();
   h["animalCapturedCount"] = hud ? json(hud->animalCapturedCount) : json(nullptr);
+  h["left"] = HudUI::left;
+  h["right"] = HudUI::right;
   return h;
 }
 
@@ -124,6 +129,27 @@ json powersJson(const World& world) {
   const GameObject* aim = dove ? dove->aim.get() : nullptr;
   p["collectorHeight"] = aim ? json(aim->transform().localPosition().y) : json(nullptr);
   return p;
+}
+
+// The follow rig: where it stands, where it aims (yaw in degrees, -180..180) and its swings.
+json cameraJson(const SmoothFollow& rig) {
+  const glm::vec3 p = rig.transform().position();
+  float yaw = rig.transform().eulerAngles().y;
+  if (yaw > 180) yaw -= 360;
+  return {{"x", p.x},
+          {"y", p.y},
+          {"z", p.z},
+          {"yaw", yaw},
+          {"distance", rig.distance},
+          {"isRight", SmoothFollow::isRight},
+          {"isLeft", SmoothFollow::isLeft}};
+}
+
+json bendJson(World& world) {
+  const CurvedShaderScript* c = CurvedShaderScript::instance.get();
+  return {{"offset", c ? c->Offset.x : 0.0f},
+          {"drawn", RenderSettings::ensure(world).bend.x},
+          {"wandering", c && c->wandering()}};
 }
 
 json boatJson(const ShipMovement& ship) {
@@ -358,6 +384,9 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["hud"] = ship ? hudJson() : json(nullptr);
   j["boat"] = ship ? boatJson(*ship) : json(nullptr);
   j["powers"] = ship ? powersJson(world) : json(nullptr);
+  const SmoothFollow* rig = SmoothFollow::instance.get();
+  j["camera"] = rig ? cameraJson(*rig) : json(nullptr);
+  j["bend"] = ship ? bendJson(world) : json(nullptr);
   j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
   const SoundController* sound = SoundController::instance.get();
   j["audio"] = sound ? audioJson(*sound) : json(nullptr);

@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include "content/levels/LevelHazards.h"
+#include "content/levels/LevelTracks.h"
 #include "content/run/RunScene.h"
 #include "content/ui/UiTemplates.h"
 #include "engine/core/Log.h"
@@ -176,6 +177,7 @@ Catalog::SceneBuilder levelScene(Catalog::SceneBuilder run, const LevelSheet& le
   return [run = std::move(run), &level](World& world) {
     run(world);
     keepTrackTo(world, level.environments);
+    layLevelTrack(world, level.scene);
     light(world, level);
     GameObject& slot = world.createObject("LevelHazards");
     placeLevelHazards(world, world.createObject(std::string(level.hazards), &slot.transform()),

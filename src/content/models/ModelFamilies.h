@@ -26,6 +26,7 @@ std::vector<ModelEntry> weatherModels();
 std::vector<ModelEntry> pickupModels();
 std::vector<ModelEntry> weaponModels();
 std::vector<ModelEntry> petModels();
+std::vector<ModelEntry> trackPieceModels();
 
 // Parts that several families share.
 void addNoah(MeshBuilder& b);

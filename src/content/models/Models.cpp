@@ -15,7 +15,7 @@ const std::vector<ModelEntry>& catalogue() {
   static const std::vector<ModelEntry> all = [] {
     std::vector<ModelEntry> list;
     for (auto family : {boatModels, characterModels, dressingModels, obstacleModels, creatureModels,
-                        weatherModels, pickupModels, weaponModels, petModels}) {
+                        weatherModels, pickupModels, weaponModels, petModels, trackPieceModels}) {
       const std::vector<ModelEntry> part = family();
       list.insert(list.end(), part.begin(), part.end());
     }

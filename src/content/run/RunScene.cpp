@@ -28,6 +28,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/WaterSurface.h"
 #include "game/ambience/SunLight.h"
+#include "game/camera/SmoothFollow.h"
 #include "game/combat/Attack.h"
 #include "game/damage/HealthBar.h"
 #include "game/hazards/DestroyObs.h"
@@ -38,6 +39,7 @@
 #include "game/ship/AutoPlayer.h"
 #include "game/ship/FollowTarget.h"
 #include "game/ship/ShipMovement.h"
+#include "game/track/CurvedShaderScript.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/track/EnvironmentPatch.h"
 #include "game/track/SeaWaves.h"
@@ -64,9 +66,13 @@ constexpr float kTorchRange = 45;
 // bottom corners in every lane, with the water ahead of it filling the rest of the view. The
 // height stays under the roof of the cave's arch and its stalactites, and the gentle tilt
 // keeps the horizon and the night's low moon below the HUD's top bar.
-constexpr glm::vec3 kCameraOffset{0, 8.5f, -20};
-constexpr glm::vec3 kCameraFollow{0.8f, 0, 1};
-constexpr glm::vec3 kCameraLook{0, 0, 20};
+// The rig sits a little to the boat's side of the centre line and looks at the boat's lane,
+// so the boat stays near the middle of the width in every lane.
+constexpr float kCameraDistance = 20;
+constexpr float kCameraHeight = 8.5f;
+constexpr float kCameraLookAhead = 20;
+constexpr float kCameraSide = 1.5f;
+constexpr float kCameraDamping = 3;
 constexpr float kFarClip = 1000;
 
 // The chasing wave rides behind the boat and rises and falls on its own timer.
@@ -206,9 +212,18 @@ void buildFollowers(World& world, GameObject& boat) {
   GameObject& cam = world.createObject("Main Camera");
   cam.setTag("MainCamera");
   cam.addComponent<Camera>().farClipPlane = kFarClip;
-  auto& f = follow(cam, boat, kCameraOffset, kCameraFollow);
-  f.lookAtTarget = true;
-  f.lookOffset = kCameraLook;
+  auto& rig = cam.addComponent<SmoothFollow>();
+  rig.target = Ref<GameObject>(&boat);
+  rig.ship = Ref<GameObject>(&boat);
+  rig.hel = Ref<HealthBar>(boat.getComponent<HealthBar>());
+  rig.distance = kCameraDistance;
+  rig.height = kCameraHeight;
+  rig.lookAhead = kCameraLookAhead;
+  rig.fixedx = kCameraSide;
+  rig.rotationDamping = kCameraDamping;
+  const glm::vec3 bp = boat.transform().position();
+  cam.transform().setPosition({kCameraSide, kCameraHeight, bp.z - kCameraDistance});
+  cam.transform().lookAt(bp + glm::vec3(0, 0, kCameraLookAhead));
 
   GameObject& waveRig = world.createObject("ChasingWaveRig");
   follow(waveRig, boat, {0, 0, kWaveBehind}, {0, 0, 1});
@@ -348,6 +363,7 @@ void buildRun(World& world) {
   GameObject& constants = world.createObject("GameConstants");
   constants.addComponent<GameConstants>();
   constants.addComponent<DisplayTime>();
+  world.createObject("CurvedWorld").addComponent<CurvedShaderScript>();
   GameObject& boat = buildBoat(world);
   addCombat(world, boat);
   buildFollowers(world, boat);

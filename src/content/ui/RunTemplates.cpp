@@ -34,6 +34,8 @@ constexpr glm::vec2 kPowerMeterSize{290, 24};
 constexpr int kPowerMeterMax = 49;
 constexpr float kPauseDiameter = 120;
 constexpr float kThumbDiameter = 180;
+// The powers stand up the left edge, above where the boat sails in the left lane.
+constexpr float kPowersY = 1250;
 // The speedometer: a half dial whose needle leans 45° left at rest and 30° per unit of speed.
 constexpr glm::vec2 kDialAt{190, 150};
 constexpr glm::vec2 kDialSize{300, 300};
@@ -175,11 +177,11 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
   hud.torchBg = torch.group;
   hud.torchCountText = torch.count;
   const ThumbButton power = thumb(world, root, "PowerBg", "Power", "Thunder", anchors::bottomLeft,
-                                  {140, 560}, colors::secondary);
+                                  {140, kPowersY}, colors::secondary);
   hud.powerBg = power.group;
   hud.powerCountText = power.count;
   const ThumbButton dolphin = thumb(world, root, "SpPowerBg", "SpPower", "Dolphin",
-                                    anchors::bottomLeft, {140, 780}, colors::secondary);
+                                    anchors::bottomLeft, {140, kPowersY + 200}, colors::secondary);
   hud.spPowerBg = dolphin.group;
   hud.spPowerCountText = dolphin.count;
   for (const ThumbButton* t : {&weapon, &torch, &power, &dolphin})

@@ -13,6 +13,7 @@
 #include "game/hazards/Crocodiles.h"
 #include "game/hazards/Octopuses.h"
 #include "game/ship/ShipMovement.h"
+#include "game/track/turnHandler.h"
 
 namespace tw {
 
@@ -125,9 +126,21 @@ void AutoPlayer::look(const ShipMovement& ship) {
             std::min(lanes_[static_cast<size_t>(l)].hazardSeconds, seconds);
     }
   }
+  lookAtBends(boat, horizon, speed);
   for (const Pickup& p : pickups) {
     LaneView& v = lanes_[static_cast<size_t>(p.lane)];
     if (p.seconds < v.hazardSeconds) v.value += p.value;
+  }
+}
+
+// A bend wrecks the outer lane on its side: that lane reads as blocked from the bend on.
+void AutoPlayer::lookAtBends(const Bounds& boat, float horizon, float speed) {
+  for (const TurnTrigger* t : world().findObjectsOfType<TurnTrigger>()) {
+    if (t->arrowOnly || !t->isActiveAndEnabled()) continue;
+    const float z = t->transform().position().z;
+    if (z < boat.min.z || z > horizon) continue;
+    const size_t outer = t->side == turnHandler::kLeft ? 0 : kLanes - 1;
+    lanes_[outer].hazardSeconds = std::min(lanes_[outer].hazardSeconds, (z - boat.max.z) / speed);
   }
 }
 

@@ -11,6 +11,7 @@
 namespace tw {
 
 class ShipMovement;
+struct Bounds;
 
 class AutoPlayer : public Behaviour<AutoPlayer> {
  public:
@@ -35,6 +36,7 @@ class AutoPlayer : public Behaviour<AutoPlayer> {
   enum class Move { None, Left, Right, Jump, Tap };
 
   void look(const ShipMovement& ship);
+  void lookAtBends(const Bounds& boat, float horizon, float speed);
   Move decide(const ShipMovement& ship) const;
   int bestNeighbour(int lane) const;
   void startSwipe(Move move);

@@ -1,0 +1,46 @@
+// Designer's sheet: track variety per level. The zigzag rivers are the bending ones: bends
+// that punish the outer lane and a world that curves away ahead. The mountain and crocodile
+// rivers wind too, without bends to take. The sea, the cave and the lightning river stay
+// straight: their hazards need a clear line of sight. The calm seas have islands on the
+// horizon; the storm seas are too thick with weather to see them.
+#include "content/levels/LevelTracks.h"
+
+#include <array>
+
+#include "content/run/RunTrackVariety.h"
+
+namespace tw::content {
+namespace {
+
+constexpr std::array<LevelTrack, 12> kTracks{{
+    {"Main GamePlayRiverZigzag", true, true, false},
+    {"Main GamePlayRiverZigzag - Copy", true, true, false},
+    {"Main GamePlayMountains", false, true, false},
+    {"Main GamePlayMountains - Copy", false, true, false},
+    {"Main GamePlayRiverCrocodile", false, true, false},
+    {"Main GamePlayRiverCrocodile - Copy", false, true, false},
+    {"Main GamePlaySeaWhale", false, false, true},
+    {"Main GamePlaySeaWhale - Copy", false, false, true},
+    {"Main GamePlaySeaOctopus", false, false, true},
+    {"Main GamePlaySeaOctopus - Copy", false, false, true},
+    {"Main GamePlayWhirlpool", false, false, true},
+    {"Main GamePlaySeaTornado BIRD", false, false, true},
+}};
+
+}  // namespace
+
+const LevelTrack* levelTrack(std::string_view scene) {
+  for (const LevelTrack& t : kTracks)
+    if (t.scene == scene) return &t;
+  return nullptr;
+}
+
+void layLevelTrack(World& world, std::string_view scene) {
+  const LevelTrack* t = levelTrack(scene);
+  if (!t) return;
+  if (t->bends) addBends(world);
+  if (t->wanderingBend) addWanderingBend(world);
+  if (t->islands) addIslands(world);
+}
+
+}  // namespace tw::content

@@ -1,0 +1,22 @@
+#pragma once
+// Which level scenes carry which track variety (see LevelTracks.cpp).
+#include <string_view>
+
+namespace tw {
+class World;
+namespace content {
+
+struct LevelTrack {
+  std::string_view scene;
+  bool bends;          // river bends that wreck the outer lane
+  bool wanderingBend;  // the world ahead curves out and back
+  bool islands;        // islands stand on the horizon
+};
+
+// The level's row of the table, or null for a level on the plain track.
+const LevelTrack* levelTrack(std::string_view scene);
+// Adds the level's track variety to its freshly built run.
+void layLevelTrack(World& world, std::string_view scene);
+
+}  // namespace content
+}  // namespace tw
