@@ -47,7 +47,7 @@ void whirlpool(MeshBuilder& b) {
 // A curling wall of water: the cross-section (in zy) rises, curls forward over the front and
 // ends in a foam lip. `width` runs along x. Only the curl is foam: its back and the top of the
 // crest are water, so a wave seen from behind reads as a swell, not as a white wall.
-void curl(MeshBuilder& b, float width, float height, glm::vec4 water) {
+void curl(MeshBuilder& b, float width, float height, glm::vec4 water, glm::vec4 lipColour) {
   const float h = height;
   const MeshBuilder::Outline body{{-1.0f * h, 0},         {0.5f * h, 0},
                                   {0.35f * h, 0.3f * h},  {0.45f * h, 0.62f * h},
@@ -59,7 +59,7 @@ void curl(MeshBuilder& b, float width, float height, glm::vec4 water) {
                                  {0.64f * h, 1.05f * h},
                                  {0.5f * h, 1.03f * h},
                                  {0.52f * h, 0.92f * h}};
-  b.extrude(place({0, 0, 0}, {1, 1, width * 1.02f}, {0, -90, 0}), lip, pal::foam);
+  b.extrude(place({0, 0, 0}, {1, 1, width * 1.02f}, {0, -90, 0}), lip, lipColour);
   b.extrude(place({0, 0, 0}, {1, 1, width * 1.01f}, {0, -90, 0}),
             {{-1.1f * h, -0.05f}, {0.6f * h, -0.05f}, {0.5f * h, 0.12f * h}, {-0.8f * h, 0.1f * h}},
             pal::waterLight);
@@ -68,7 +68,7 @@ void curl(MeshBuilder& b, float width, float height, glm::vec4 water) {
 // A breaking wave in a lane curls towards the boat that meets it.
 void wave(MeshBuilder& b) {
   b.pushTransform(place({0, 0, 0}, glm::vec3(1), {0, 180, 0}));
-  curl(b, 5.0f, 3.0f, pal::seaBlue);
+  curl(b, 5.0f, 3.0f, pal::seaBlue, pal::foam);
   b.popTransform();
 }
 
@@ -76,7 +76,9 @@ void wave(MeshBuilder& b) {
 // (ahead, over the boat), not on the crest's back where the camera looks down on it.
 void chasingWave(MeshBuilder& b) {
   // The deep sea's colour: its back is what the camera sees, as it sees the sea around it.
-  curl(b, 24.0f, 6.0f, pal::seaDeep);
+  // Its lip is the crest's light water, not foam: seen from above all the way across the foot
+  // of the screen, a foam lip read as a white wall. The spray lumps carry the foam.
+  curl(b, 24.0f, 6.0f, pal::seaDeep, pal::seaBlue);
   for (int i = 0; i < 10; ++i) {
     const float x = -10.8f + 2.4f * static_cast<float>(i);
     parts::rock(b, {x, 6.0f + hashRange(121, i, 0, 0.4f), hashRange(122, i, 3.6f, 4.6f)},
