@@ -17,6 +17,7 @@
 #include "game/damage/ReviveUI.h"
 #include "game/services/AdManager.h"
 #include "game/session/Global.h"
+#include "game/trivia/BibleTrivialUI.h"
 
 namespace tw {
 
@@ -137,9 +138,10 @@ void FortuneWheelManager::GiveAwardByAngle() {
       break;
     case Outcome::Trivia:
     case Outcome::NoahTrivia:
-      // The revive screen's trivia action opens the quiz (and tells it which bank) once the
-      // quiz is in the game; until then the screen stays open for another choice.
+      // The revive screen's trivia action opens the quiz; this sector chooses its bank before
+      // the quiz draws its first question. Without a quiz (no usable bank) the step is skipped.
       if (revive) revive->OnButtonPressed(ReviveUI::Trivia);
+      if (BibleTrivialUI* quiz = BibleTrivialUI::live()) quiz->noahQuiz = o == Outcome::NoahTrivia;
       break;
     case Outcome::Revive:
       if (revive && !revive->pauseTimer) {

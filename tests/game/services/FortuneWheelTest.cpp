@@ -5,6 +5,7 @@
 #include "game/damage/ReviveUI.h"
 #include "game/services/FortuneWheelManager.h"
 #include "game/services/SponsorCardUI.h"
+#include "game/trivia/BibleTrivialUI.h"
 
 namespace tw::test {
 namespace {
@@ -59,6 +60,28 @@ TEST_F(FortuneWheelTest, TheImmediateReviveSectorRevivesHalfASecondAfterTheSpin)
   seconds(0.6);
   EXPECT_EQ(ReviveUI::live(), nullptr);
   EXPECT_EQ(store->getInt("reviveCoinMultiplayer", 0), 2);
+}
+
+// The two trivia sectors open the quiz from the revive screen, on the whole bank or on its Noah
+// section, before the quiz draws its first question.
+TEST_F(FortuneWheelTest, TheTriviaSectorsOpenTheQuizOnTheirBank) {
+  for (const auto& [sector, noah] : {std::pair{2, false}, std::pair{8, true}}) {
+    SCOPED_TRACE(sector);
+    if (!ReviveUI::live()) {
+      ReviveUI::ShowUI(world);
+      frames();
+      wheel = world.findObjectOfType<FortuneWheelManager>();
+    }
+    Global::coins = 1000;
+    spinOn(sector);
+    const BibleTrivialUI* quiz = BibleTrivialUI::live();
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(quiz->noahQuiz, noah);
+    EXPECT_FALSE(quiz->isComeFromMenu);
+    EXPECT_EQ(ReviveUI::live(), nullptr) << "the quiz took over from the revive screen";
+    world.destroy(const_cast<BibleTrivialUI*>(quiz)->gameObject());
+    frames();
+  }
 }
 
 TEST_F(FortuneWheelTest, TheVideoSectorShowsAVideoWhoseRewardRevives) {
