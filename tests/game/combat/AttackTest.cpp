@@ -96,10 +96,11 @@ TEST_F(AttackTest, AnAmmunitionPickupAddsTen) {
   armedBoat();
   frames();
   HudUI::weaponCount = 3;
-  GameObject& box = thing("Ammo", {0, 0, 0});
+  // A handle, not a reference: the picked-up box is gone by the time it is checked.
+  const Ref<GameObject> box(&thing("Ammo", {0, 0, 0}));
   frames(2);
   EXPECT_EQ(HudUI::weaponCount, 13);
-  EXPECT_TRUE(box.isDestroying() || !world->find("Ammo"));
+  EXPECT_TRUE(!box.get() || box->isDestroying());
 }
 
 }  // namespace
