@@ -1,10 +1,11 @@
-// Designer's sheet: the push panel. It stands on the right edge above the thumbs' weapon and
-// torch buttons, clear of the boat in every lane and of the level title: a caption, the gauge
+// Designer's sheet: the push panel. It stands high on the right edge, across from the powers,
+// clear of the boat in every lane and of the level title: a caption, the gauge
 // filling toward the push, the stalled countdown and the push button with its own bar.
 #include "content/ui/PushPanelTemplates.h"
 
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,7 @@ namespace {
 
 using namespace ui;
 
-constexpr glm::vec2 kPanelAt{-165, 760};
+constexpr glm::vec2 kPanelAt{-165, 1300};
 constexpr glm::vec2 kPanelSize{290, 360};
 constexpr glm::vec4 kPanelShade{0.055f, 0.165f, 0.278f, 0.6f};
 constexpr glm::vec2 kGaugeSize{240, 30};
@@ -42,8 +43,13 @@ Image& fillingBar(World& world, const char* name, Transform& parent, glm::vec2 a
 }  // namespace
 
 void addPushPanel(World& world) {
-  HudUI* hud = HudUI::instance.get();
-  if (!hud) return;
+  // The scene is still being built: the HUD has not woken yet, so it is found by its name.
+  GameObject* hudObject = world.find("Hud");
+  HudUI* hud = hudObject ? hudObject->getComponent<HudUI>() : nullptr;
+  if (!hud) {
+    log::error("The push panel needs the run's HUD; this level has none");
+    return;
+  }
   Image& shade = UiFactory::image(world, "PushPanel", hud->transform(), kPanelShade);
   place(shade.gameObject(), anchors::bottomRight, kPanelAt, kPanelSize);
   shade.raycastTarget = false;
