@@ -2,29 +2,31 @@
 // that punish the outer lane and a world that curves away ahead. The mountain and crocodile
 // rivers wind too, without bends to take. The sea, the cave and the lightning river stay
 // straight: their hazards need a clear line of sight. The calm seas have islands on the
-// horizon; the storm seas are too thick with weather to see them.
+// horizon; the storm seas are too thick with weather to see them. The mountain rivers run
+// against the boat: it stalls in their current unless the player pushes.
 #include "content/levels/LevelTracks.h"
 
 #include <array>
 
 #include "content/run/RunTrackVariety.h"
+#include "content/ui/PushPanelTemplates.h"
 
 namespace tw::content {
 namespace {
 
 constexpr std::array<LevelTrack, 12> kTracks{{
-    {"Main GamePlayRiverZigzag", true, true, false},
-    {"Main GamePlayRiverZigzag - Copy", true, true, false},
-    {"Main GamePlayMountains", false, true, false},
-    {"Main GamePlayMountains - Copy", false, true, false},
-    {"Main GamePlayRiverCrocodile", false, true, false},
-    {"Main GamePlayRiverCrocodile - Copy", false, true, false},
-    {"Main GamePlaySeaWhale", false, false, true},
-    {"Main GamePlaySeaWhale - Copy", false, false, true},
-    {"Main GamePlaySeaOctopus", false, false, true},
-    {"Main GamePlaySeaOctopus - Copy", false, false, true},
-    {"Main GamePlayWhirlpool", false, false, true},
-    {"Main GamePlaySeaTornado BIRD", false, false, true},
+    {"Main GamePlayRiverZigzag", true, true, false, false},
+    {"Main GamePlayRiverZigzag - Copy", true, true, false, false},
+    {"Main GamePlayMountains", false, true, false, true},
+    {"Main GamePlayMountains - Copy", false, true, false, true},
+    {"Main GamePlayRiverCrocodile", false, true, false, false},
+    {"Main GamePlayRiverCrocodile - Copy", false, true, false, false},
+    {"Main GamePlaySeaWhale", false, false, true, false},
+    {"Main GamePlaySeaWhale - Copy", false, false, true, false},
+    {"Main GamePlaySeaOctopus", false, false, true, false},
+    {"Main GamePlaySeaOctopus - Copy", false, false, true, false},
+    {"Main GamePlayWhirlpool", false, false, true, false},
+    {"Main GamePlaySeaTornado BIRD", false, false, true, false},
 }};
 
 }  // namespace
@@ -41,6 +43,7 @@ void layLevelTrack(World& world, std::string_view scene) {
   if (t->bends) addBends(world);
   if (t->wanderingBend) addWanderingBend(world);
   if (t->islands) addIslands(world);
+  if (t->pushPanel) addPushPanel(world);
 }
 
 }  // namespace tw::content

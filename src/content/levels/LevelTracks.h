@@ -11,6 +11,7 @@ struct LevelTrack {
   bool bends;          // river bends that wreck the outer lane
   bool wanderingBend;  // the world ahead curves out and back
   bool islands;        // islands stand on the horizon
+  bool pushPanel;      // the boat stalls against the current unless the player pushes
 };
 
 // The level's row of the table, or null for a level on the plain track.

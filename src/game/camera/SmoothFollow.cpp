@@ -57,7 +57,27 @@ void SmoothFollow::start() {
   isLeft = false;
 }
 
+void SmoothFollow::pullBack() {
+  if (pullRest_ < 0) pullRest_ = distance;
+  pullOut_ = true;
+}
+
+void SmoothFollow::stepPullBack(float dt) {
+  if (pullRest_ < 0) return;
+  if (pullOut_) {
+    distance += kPullOutRate * dt;
+    if (distance >= pullRest_ + kPullBackExtra) pullOut_ = false;
+    return;
+  }
+  distance -= kPullInRate * dt;
+  if (distance <= pullRest_) {
+    distance = pullRest_;
+    pullRest_ = -1;
+  }
+}
+
 void SmoothFollow::lateUpdate() {
+  stepPullBack(world().time().deltaTime);
   if (isRight) {
     turnRight();
     return;

@@ -44,6 +44,14 @@ class SmoothFollow : public Behaviour<SmoothFollow> {
   void turnRight();
   void turnLeft();
 
+  // The push's pull-back: out 10 further at 20 a second, then home at 10 a second. A second
+  // push meanwhile goes out again from where the camera is but comes home to the first rest.
+  static constexpr float kPullBackExtra = 10;
+  static constexpr float kPullOutRate = 20;
+  static constexpr float kPullInRate = 10;
+  void pullBack();
+  bool pullingBack() const { return pullRest_ >= 0; }
+
  private:
   Task swingEnd(float wait, int side);
   // A shake of its own: the look of a hit must not move the draws that decide play.
@@ -51,6 +59,9 @@ class SmoothFollow : public Behaviour<SmoothFollow> {
   // The rig's own heading. The camera's yaw also holds the look toward the boat's lane and the
   // shake, and easing from that would creep the rig along the track.
   float yaw_ = 0;
+  void stepPullBack(float dt);
+  float pullRest_ = -1;  // the distance the pull-back comes home to; negative: none running
+  bool pullOut_ = false;
 };
 
 }  // namespace tw

@@ -13,6 +13,7 @@
 #include "game/hazards/Crocodiles.h"
 #include "game/hazards/Octopuses.h"
 #include "game/ship/ShipMovement.h"
+#include "game/track/PushPanelManager.h"
 #include "game/track/turnHandler.h"
 
 namespace tw {
@@ -86,6 +87,7 @@ void AutoPlayer::update() {
   }
   const ShipMovement* ship = ShipMovement::instance.get();
   if (!active || !ship || !ship->isActiveAndEnabled() || !ShipMovement::isPlay) return;
+  pushWhenStalling();
   look(*ship);
   if (const Move m = decide(*ship); m != Move::None) startSwipe(m);
 }
@@ -141,6 +143,14 @@ void AutoPlayer::lookAtBends(const Bounds& boat, float horizon, float speed) {
     if (z < boat.min.z || z > horizon) continue;
     const size_t outer = t->side == turnHandler::kLeft ? 0 : kLanes - 1;
     lanes_[outer].hazardSeconds = std::min(lanes_[outer].hazardSeconds, (z - boat.max.z) / speed);
+  }
+}
+
+// The push button shows as the current starts to stall the boat: press it at once.
+void AutoPlayer::pushWhenStalling() {
+  for (PushPanelManager* p : world().findObjectsOfType<PushPanelManager>()) {
+    const GameObject* b = p->pushButton.get();
+    if (p->isActiveAndEnabled() && b && b->activeInHierarchy()) p->pushButtonClick();
   }
 }
 

@@ -37,6 +37,7 @@ class AutoPlayer : public Behaviour<AutoPlayer> {
 
   void look(const ShipMovement& ship);
   void lookAtBends(const Bounds& boat, float horizon, float speed);
+  void pushWhenStalling();
   Move decide(const ShipMovement& ship) const;
   int bestNeighbour(int lane) const;
   void startSwipe(Move move);

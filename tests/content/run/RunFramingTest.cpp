@@ -92,8 +92,9 @@ class RunFramingTest : public ::testing::TestWithParam<Shape> {
   }
 
   // The boat lies wholly inside the window and under no graphic of any canvas but the
-  // backdrops that fill the whole window (the start panel's shade).
-  void expectBoatClear(float laneX) {
+  // backdrops that fill the whole window (the start panel's shade). With `only`, just the
+  // graphics of that panel are checked.
+  void expectBoatClear(float laneX, const Transform* only = nullptr) {
     World& world = game->world();
     GameObject* boat = world.findWithTag("Ship");
     ASSERT_NE(boat, nullptr);
@@ -114,6 +115,7 @@ class RunFramingTest : public ::testing::TestWithParam<Shape> {
     for (Canvas* c : canvases) {
       for (Graphic* g : c->gameObject().getComponentsInChildren<Graphic>()) {
         if (!g->enabled() || !(g->color.w > 0)) continue;
+        if (only && !g->transform().isChildOf(*only)) continue;
         const RectTransform* rt = g->gameObject().getComponentInParent<RectTransform>();
         if (!rt) continue;
         const UiRect r = rt->screenRect();
@@ -124,7 +126,7 @@ class RunFramingTest : public ::testing::TestWithParam<Shape> {
             << describe(ship);
       }
     }
-    EXPECT_GT(checked, 10) << "the run's interface was not found";
+    EXPECT_GT(checked, only ? 3 : 10) << "the run's interface was not found";
   }
 
   TempDir dir;
@@ -145,6 +147,19 @@ TEST_P(RunFramingTest, WholeBoatShowsInEveryLaneWithNothingOverIt) {
     SCOPED_TRACE(std::string(lane.name) + " lane");
     run(std::string(lane.swipe) + "\nframes 40\n");
     expectBoatClear(lane.x);
+  }
+}
+
+TEST_P(RunFramingTest, PushPanelWithItsButtonUpCoversNoLane) {
+  run("scene Main GamePlayMountains\nframes 30\npress InGameStartPanel\nseconds 11\n");
+  const GameObject* push = game->world().find("PushButton");
+  ASSERT_NE(push, nullptr) << "the mountain river carries the push panel";
+  ASSERT_TRUE(push->activeInHierarchy()) << "the gauge is full: the button is up";
+  const Transform* panel = push->transform().parent();
+  for (const Lane& lane : kLanes) {
+    SCOPED_TRACE(std::string(lane.name) + " lane");
+    run(std::string(lane.swipe) + "\nframes 40\n");
+    expectBoatClear(lane.x, panel);
   }
 }
 
