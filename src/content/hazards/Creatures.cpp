@@ -73,8 +73,8 @@ void spout(ParticleSystem& ps) {
   ps.radius = 0.25f;
   ps.angle = 12;
   ps.startLifetime = {1.0f, 1.5f};
-  ps.startSpeed = {7, 10};
-  ps.startSize = {0.6f, 1.1f};
+  ps.startSpeed = {9, 12};
+  ps.startSize = {1.0f, 1.6f};
   ps.startColor = ColorRange({0.85f, 0.92f, 1, 0.85f}, {1, 1, 1, 0.95f});
   ps.gravityModifier = 0.6f;
   ps.drag = 0.8f;
@@ -93,7 +93,7 @@ WhaleSigns whaleSigns(World& world, GameObject& whale, bool attacks) {
   spout(blow.addComponent<ParticleSystem>());
   signs.spout = Ref<GameObject>(&blow);
   if (!attacks) return signs;
-  GameObject& fin = addModelChild(world, whale, "WhaleFin", kFlukes, glm::vec3(kWhaleScale));
+  GameObject& fin = addModelChild(world, whale, "WhaleFin", kFlukes, glm::vec3(kWhaleScale * 1.4f));
   fin.setName("Fin");
   signs.fin = Ref<GameObject>(&fin);
   GameObject& splash = world.createObject("Splash", &whale.transform());
