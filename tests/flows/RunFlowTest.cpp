@@ -15,8 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-// Seed 2 starts at sea and reaches a cave within the minute.
-constexpr const char* kSeed = "2";
+// Seed 5 starts at sea and reaches the mountains within the minute.
+constexpr const char* kSeed = "5";
 
 std::string minuteOfAutoplay() {
   std::string s = "scene Main GamePlay\nautoplay on\n";

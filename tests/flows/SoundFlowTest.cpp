@@ -13,7 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kFade = "seconds 3";
+// The fader's loading bar fills in random steps from the world's generator (about 0.7 s, now
+// and then well over a second, on top of its two 1 s covers), so the wait leaves room for a slow
+// draw rather than only the usual one.
+constexpr const char* kFade = "seconds 5";
 
 // The source the dump calls `name`, or null when it is not playing.
 json playing(const json& dump, const std::string& name) {

@@ -5,10 +5,12 @@
 #include "content/hazards/HazardRigs.h"
 
 #include "content/anim/Controllers.h"
+#include "content/fx/Effects.h"
 #include "content/run/RunParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "game/combat/CombatLayers.h"
 #include "game/hazards/Crocodiles.h"
 #include "game/hazards/HazardCommon.h"
@@ -50,6 +52,57 @@ GameObject& creature(World& world, GameObject& holder, const UnitLook& look, Con
   return root;
 }
 
+// The attacking whale lies this far down (model units, before its scale), its back just under
+// the surface, so until the breach only its flukes and its spout stand out of the water.
+constexpr float kWhaleScale = 1.5f;
+constexpr float kWhaleDepth = -1.9f;
+// In the whale's own space: the blowhole on the back, behind the head, and the flukes, nearest
+// the boat (whales face the way the boat sails).
+constexpr glm::vec3 kBlowhole{0, 2.0f, 4.95f};
+constexpr glm::vec3 kFlukes{0, 0, -7.0f};
+
+// A blow every couple of seconds, a tall white plume that shows over the swell from far off.
+// Few particles, each gone in a second and a half, so a sea of whales keeps a flat count.
+void spout(ParticleSystem& ps) {
+  ps.looping = true;
+  ps.playOnAwake = true;
+  ps.duration = 2.2f;
+  ps.rateOverTime = 0;
+  ps.bursts = {{0, 6, 4, 0.08f}};
+  ps.shape = EmitterShape::Cone;
+  ps.radius = 0.25f;
+  ps.angle = 12;
+  ps.startLifetime = {1.0f, 1.5f};
+  ps.startSpeed = {9, 12};
+  ps.startSize = {1.0f, 1.6f};
+  ps.startColor = ColorRange({0.85f, 0.92f, 1, 0.85f}, {1, 1, 1, 0.95f});
+  ps.gravityModifier = 0.6f;
+  ps.drag = 0.8f;
+  ps.maxParticles = 40;
+  ps.colorOverLifetime = {{0, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}};
+  ps.sizeOverLifetime = Curve::ease(1, 2.2f, 1);
+}
+
+// Spout on every whale; flukes and the breach's splash on the one that attacks.
+WhaleSigns whaleSigns(World& world, GameObject& whale, bool attacks) {
+  WhaleSigns signs;
+  GameObject& blow = world.createObject("Spout", &whale.transform());
+  // Under water the spout still starts at the surface.
+  blow.transform().setLocalPosition(attacks ? glm::vec3(kBlowhole.x, 0.2f, kBlowhole.z)
+                                            : kBlowhole);
+  spout(blow.addComponent<ParticleSystem>());
+  signs.spout = Ref<GameObject>(&blow);
+  if (!attacks) return signs;
+  GameObject& fin = addModelChild(world, whale, "WhaleFin", kFlukes, glm::vec3(kWhaleScale * 1.4f));
+  fin.setName("Fin");
+  signs.fin = Ref<GameObject>(&fin);
+  GameObject& splash = world.createObject("Splash", &whale.transform());
+  fx::splash(splash.addComponent<ParticleSystem>());
+  splash.setActive(false);
+  signs.splash = Ref<GameObject>(&splash);
+  return signs;
+}
+
 }  // namespace
 
 void addCrocodiles(World& world, GameObject& holder) {
@@ -67,14 +120,17 @@ void addCrocodiles(World& world, GameObject& holder) {
 }
 
 void addWhales(World& world, GameObject& holder) {
-  GameObject& whale =
-      creature(world, holder, kWhale, anim::whaleController(), kWhaleHitPoints, {1.5f, 1.5f, 1.5f});
+  GameObject& whale = creature(world, holder, kWhale, anim::whaleController(), kWhaleHitPoints,
+                               glm::vec3(kWhaleScale));
   auto& move = whale.addComponent<WhaleMovement>();
   move.animator = Ref<Animator>(whale.getComponentInChildren<Animator>(true));
+  if (Animator* body = move.animator.get())
+    body->transform().setLocalPosition({0, kWhaleDepth * kWhaleScale, 0});
+  move.signs = whaleSigns(world, whale, true);
   offer(world, whale);
   GameObject& swim = creature(world, holder, kSwimWhale, anim::whaleController(), kWhaleHitPoints,
-                              {1.5f, 1.5f, 1.5f});
-  swim.addComponent<WhaleDummyMovement>();
+                              glm::vec3(kWhaleScale));
+  swim.addComponent<WhaleDummyMovement>().signs = whaleSigns(world, swim, false);
   offer(world, swim);
 }
 

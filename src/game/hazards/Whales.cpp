@@ -2,14 +2,33 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "game/hazards/HazardCommon.h"
 #include "game/ship/ShipMovement.h"
 
 namespace tw {
 
+void WhaleSigns::adopt(const Component& self) {
+  fin = Ref<GameObject>(ownPart(self, fin));
+  spout = Ref<GameObject>(ownPart(self, spout));
+  splash = Ref<GameObject>(ownPart(self, splash));
+}
+
+void WhaleSigns::surface() const {
+  if (GameObject* f = fin.get()) f->setActive(false);
+  if (GameObject* s = spout.get())
+    if (auto* ps = s->getComponent<ParticleSystem>()) ps->stop();
+  // Shown afresh, the one-shot splash plays from its start.
+  if (GameObject* s = splash.get()) {
+    s->setActive(false);
+    s->setActive(true);
+  }
+}
+
 void WhaleMovement::start() {
   // The template's animator is the template's own; a copy breaches with the one it carries.
   animator = Ref<Animator>(gameObject().getComponentInChildren<Animator>(true));
+  signs.adopt(*this);
 }
 
 void WhaleMovement::update() {
@@ -19,11 +38,13 @@ void WhaleMovement::update() {
   const glm::vec3 p = transform().position();
   if (p.z >= ship->transform().position().z + lead) return;
   if (Animator* a = animator.get()) a->setTrigger(p.x < 0 ? "AttackRight" : "AttackLeft");
+  signs.surface();
   setEnabled(false);
 }
 
 void WhaleMovement::Dead() {
   setEnabled(false);
+  signs.surface();
   sinkAway(gameObject());
 }
 
@@ -32,12 +53,17 @@ const HandlerTable* WhaleMovement::handlers() const {
   return &t;
 }
 
+void WhaleDummyMovement::start() {
+  signs.adopt(*this);
+}
+
 void WhaleDummyMovement::fixedUpdate() {
   transform().translate({0, 0, kStep}, Space::World);
 }
 
 void WhaleDummyMovement::Dead() {
   setEnabled(false);
+  signs.surface();
   sinkAway(gameObject());
 }
 

@@ -5,12 +5,15 @@
 
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/hazards/Crocodiles.h"
 #include "game/hazards/Fireballs.h"
 #include "game/hazards/Octopuses.h"
 #include "game/hazards/SeaPlacement.h"
+#include "game/hazards/Whales.h"
 #include "game/session/SceneComponents.h"
+#include "game/ship/ShipMovement.h"
 
 namespace tw {
 namespace {
@@ -182,6 +185,50 @@ TEST_F(HazardWorld, SeaRowsSitAtTheirTagsHeightsThirtyBehindThePlacersFacing) {
     EXPECT_FLOAT_EQ(std::abs(o->transform().position().x), 1.5f);
   }
   EXPECT_EQ(rows, placer->placed);
+}
+
+TEST_F(HazardWorld, AWhaleCopyShowsItsOwnFlukesAndSpoutUntilItBreachesThenSplashes) {
+  GameObject* whale = nullptr;
+  world.build([&] {
+    // Held still: only its speed matters here.
+    boat->addComponent<ShipMovement>().setEnabled(false);
+    whale = &world.createObject("Whale");
+    whale->setActive(false);
+    auto& move = whale->addComponent<WhaleMovement>();
+    move.signs.fin = Ref<GameObject>(&world.createObject("Fin", &whale->transform()));
+    GameObject& spout = world.createObject("Spout", &whale->transform());
+    spout.addComponent<ParticleSystem>();
+    move.signs.spout = Ref<GameObject>(&spout);
+    GameObject& splash = world.createObject("Splash", &whale->transform());
+    splash.addComponent<ParticleSystem>().bursts = {{0, 10, 1, 0}};
+    splash.setActive(false);
+    move.signs.splash = Ref<GameObject>(&splash);
+  });
+  GameObject* copy = nullptr;
+  world.build([&] {
+    copy = &world.instantiate(*whale, glm::vec3(0, 0, 2000), glm::quat(1, 0, 0, 0));
+    copy->setActive(true);
+  });
+  auto part = [](GameObject& o, const char* name) -> GameObject& {
+    Transform* t = o.transform().find(name);
+    EXPECT_NE(t, nullptr) << name;
+    return t->gameObject();
+  };
+  frames(2);
+  // Far ahead: the signs show, nothing splashes yet.
+  EXPECT_TRUE(part(*copy, "Fin").activeInHierarchy());
+  EXPECT_TRUE(part(*copy, "Spout").getComponent<ParticleSystem>()->isEmitting());
+  EXPECT_FALSE(part(*copy, "Splash").activeSelf());
+
+  copy->transform().setPosition({0, 0, boat->transform().position().z - 1});
+  frames(2);
+  EXPECT_FALSE(part(*copy, "Fin").activeSelf());
+  EXPECT_FALSE(part(*copy, "Spout").getComponent<ParticleSystem>()->isEmitting());
+  EXPECT_TRUE(part(*copy, "Splash").activeInHierarchy());
+  EXPECT_GT(part(*copy, "Splash").getComponent<ParticleSystem>()->particleCount(), 0u);
+  // The template's own parts are untouched: the copy acted on its own.
+  EXPECT_TRUE(part(*whale, "Fin").activeSelf());
+  EXPECT_FALSE(part(*whale, "Splash").activeSelf());
 }
 
 }  // namespace
