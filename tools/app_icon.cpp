@@ -11,6 +11,7 @@
 
 #include "content/icons/IconCanvas.h"
 #include "content/models/Palette.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screenshot.h"
 
 namespace {
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTDIR ID SIZE...\n", argv[0]);
     return 2;
   }
+  // A build step speaks only when something is wrong.
+  tw::log::setConsoleLevel(tw::log::Level::Warn);
   const std::filesystem::path out = argv[1];
   const std::string id = argv[2];
   for (int i = 3; i < argc; ++i) {
