@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # The trivia banks' test reads every quoted verse through diatheke; the game never does.
   diatheke sword-text-web sword-text-sparv
+  # The install and package tests: validators for the desktop entry and the metainfo, and
+  # dpkg-shlibdeps for the package's dependencies.
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -62,6 +62,16 @@ const Family kFamilies[] = {
      [](const json&, const json& w, const json&) {
        return anyEntry(w, [](const json& e) { return e["collider"] == true; });
      }},
+    {"Main GamePlayMountains", "Fireball",
+     [](const json&, const json& w, const json& before) {
+       // The same fireball has come down since the last look: thrown or dropped, it falls.
+       for (const json& e : w)
+         for (const json& b : before)
+           if (e["active"] == true && e["name"] == b["name"] && e["z"] == b["z"] &&
+               e["y"].get<float>() < b["y"].get<float>() - 1)
+             return true;
+       return false;
+     }},
     {"Main GamePlayRiverZigzag", "BrokenBridge",
      [](const json&, const json& w, const json&) {
        return anyEntry(w, [](const json& e) { return e["collider"] == true; });

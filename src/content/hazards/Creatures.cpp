@@ -83,23 +83,60 @@ void spout(ParticleSystem& ps) {
   ps.sizeOverLifetime = Curve::ease(1, 2.2f, 1);
 }
 
+// The splash of a creature's move, hidden until the move shows it.
+Ref<GameObject> moveSplash(World& world, GameObject& creature) {
+  GameObject& splash = world.createObject("Splash", &creature.transform());
+  fx::splash(splash.addComponent<ParticleSystem>());
+  splash.setActive(false);
+  return Ref<GameObject>(&splash);
+}
+
 // Spout on every whale; flukes and the breach's splash on the one that attacks.
-WhaleSigns whaleSigns(World& world, GameObject& whale, bool attacks) {
-  WhaleSigns signs;
+CreatureSigns whaleSigns(World& world, GameObject& whale, bool attacks) {
+  CreatureSigns signs;
   GameObject& blow = world.createObject("Spout", &whale.transform());
   // Under water the spout still starts at the surface.
   blow.transform().setLocalPosition(attacks ? glm::vec3(kBlowhole.x, 0.2f, kBlowhole.z)
                                             : kBlowhole);
   spout(blow.addComponent<ParticleSystem>());
-  signs.spout = Ref<GameObject>(&blow);
+  signs.plume = Ref<GameObject>(&blow);
   if (!attacks) return signs;
   GameObject& fin = addModelChild(world, whale, "WhaleFin", kFlukes, glm::vec3(kWhaleScale * 1.4f));
   fin.setName("Fin");
-  signs.fin = Ref<GameObject>(&fin);
-  GameObject& splash = world.createObject("Splash", &whale.transform());
-  fx::splash(splash.addComponent<ParticleSystem>());
-  splash.setActive(false);
-  signs.splash = Ref<GameObject>(&splash);
+  signs.mark = Ref<GameObject>(&fin);
+  signs.splash = moveSplash(world, whale);
+  return signs;
+}
+
+// The water a crocodile stirs as it lies in wait: a low ring of foam round its snout, bright on
+// the river where its green body is not. A handful of particles, so a river of crocodiles stays
+// cheap.
+void stirredWater(ParticleSystem& ps) {
+  ps.looping = true;
+  ps.playOnAwake = true;
+  ps.duration = 1;
+  ps.rateOverTime = 24;
+  ps.shape = EmitterShape::Cone;
+  ps.radius = 2.2f;
+  ps.angle = 60;
+  ps.startLifetime = {0.8f, 1.2f};
+  ps.startSpeed = {1.5f, 3.0f};
+  ps.startSize = {1.2f, 2.0f};
+  ps.startColor = ColorRange({0.92f, 0.97f, 1, 0.95f}, {1, 1, 1, 1});
+  ps.gravityModifier = 0.5f;
+  ps.maxParticles = 32;
+  ps.colorOverLifetime = {{0, glm::vec4(1)}, {1, glm::vec4(1, 1, 1, 0)}};
+  ps.sizeOverLifetime = Curve::ease(1, 1.6f, 1);
+}
+
+CreatureSigns crocodileSigns(World& world, GameObject& croc) {
+  CreatureSigns signs;
+  // Its snout is the end nearest the boat (it faces down the river).
+  GameObject& foam = world.createObject("Ripples", &croc.transform());
+  foam.transform().setLocalPosition({0, 0.1f, 2});
+  stirredWater(foam.addComponent<ParticleSystem>());
+  signs.plume = Ref<GameObject>(&foam);
+  signs.splash = moveSplash(world, croc);
   return signs;
 }
 
@@ -110,12 +147,12 @@ void addCrocodiles(World& world, GameObject& holder) {
   GameObject& leap =
       creature(world, holder, kLeapingCroc, anim::crocodileController(), kCrocHitPoints, {2, 2, 2});
   leap.transform().setEulerAngles({0, 180, 0});
-  leap.addComponent<CrocAnimation>();
+  leap.addComponent<CrocAnimation>().signs = crocodileSigns(world, leap);
   offer(world, leap);
   GameObject& lurk =
       creature(world, holder, kLurkingCroc, anim::crocodileController(), kCrocHitPoints, {2, 2, 2});
   lurk.transform().setEulerAngles({0, 180, 0});
-  lurk.addComponent<CrocAnimation2>();
+  lurk.addComponent<CrocAnimation2>().signs = crocodileSigns(world, lurk);
   offer(world, lurk);
 }
 

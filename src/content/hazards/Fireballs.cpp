@@ -26,6 +26,8 @@ constexpr float kDropFirst = 60;
 
 GameObject& fireballTemplate(World& world, GameObject& holder) {
   GameObject& ball = world.createObject("Fireball", &holder.transform());
+  // The tag the boat's damage table knows: a fireball that reaches the boat bursts on it.
+  ball.setTag("Fireball");
   addModel(ball, "Fireball");
   auto& s = ball.addComponent<SphereCollider>();
   s.radius = kFireballRadius;

@@ -35,7 +35,9 @@ size_t World::nextTypeId() {
   return next++;
 }
 
-World::World(const Catalog& catalog, uint64_t seed) : catalog_(catalog), random_(seed) {}
+// Another stream of the same seed: the effects vary with the seed as play does.
+World::World(const Catalog& catalog, uint64_t seed)
+    : catalog_(catalog), random_(seed), effectsRandom_(seed ^ 0x9e3779b97f4a7c15ULL) {}
 
 World::~World() {
   tearingDown_ = true;

@@ -129,6 +129,9 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
+  // Draws that only change how things look (particles): a stream of their own, so an effect
+  // shown, skipped or given more particles never moves what play draws next.
+  Random& effectsRandom() { return effectsRandom_; }
   Scheduler& scheduler() { return scheduler_; }
 
   // Advances one frame. unscaledDt is the frame's duration; realDt the wall-clock time that
@@ -202,6 +205,7 @@ class World {
   const Catalog& catalog_;
   Time time_;
   Random random_;
+  Random effectsRandom_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Ref<Component>> pendingAwake_;

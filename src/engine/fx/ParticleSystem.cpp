@@ -114,7 +114,7 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::spawn() {
-  Random& r = world().random();
+  Random& r = world().effectsRandom();
   const float life = draw(r, startLifetime);
   if (!(life > 0)) return;
   Birth b = sampleShape(*this, r);

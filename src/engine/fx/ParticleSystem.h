@@ -4,7 +4,8 @@
 //
 // The system runs in lateUpdate, after the objects it may ride on have moved, in game time
 // scaled by simulationSpeed (a time scale of 0 freezes it). Every random draw comes from the
-// world's generator, so an effect plays the same for the same seed.
+// world's effects generator: an effect plays the same for the same seed, and since particles
+// never touch play's generator, an effect on or off screen never changes what happens next.
 //
 // Lifecycle: play() runs the system for `duration` seconds, then again if `looping`; stop()
 // ends emission, and the live particles either finish their lives or are cleared. A system

@@ -6,6 +6,10 @@ namespace {
 
 using E = DamageEffect;
 
+// The mines of the timed sea ("bomb") go off like the floating ones, and a fireball bursts on
+// the boat as hard as a lightning strike: both are hazards the player is warned of and
+// expected to steer round, so touching one must cost something.
+
 constexpr DamageRow row(std::string_view a, std::string_view b, int cost,
                         std::initializer_list<E> effects, bool setsHit = true) {
   DamageRow r{{a, b}, cost, {}, 0, setsHit};
@@ -22,7 +26,7 @@ const std::array kUnshielded{
     row("LightningEffect", "", 10, {E::HitReaction}),
     row("Rock", "", 5, {E::Dead, E::HitReaction, E::RockFall}),
     row("Trees", "", 5, {E::Dead, E::TreePush, E::HitReaction, E::Splash}),
-    row("SeaBomb", "", 5, {E::BombBlast, E::HitReaction}),
+    row("SeaBomb", "bomb", 5, {E::BombBlast, E::HitReaction}),
     row("Barrel1", "", 5, {E::Dead, E::HitReaction, E::Splash}),
     row("LightTower", "", 5, {E::Gravity, E::Dead, E::Splash, E::HitReaction}),
     row("BlueWhale", "WhaleFin", 5, {E::Gravity, E::Dead, E::Splash, E::HitReaction}),
@@ -30,6 +34,7 @@ const std::array kUnshielded{
     row("Shark", "", 5, {E::SharkPush, E::HitReaction, E::Splash}),
     row("Mountain", "", 5, {E::HitReaction}),
     row("Bridge", "", 5, {E::Gravity, E::Dead, E::Splash, E::HitReaction}),
+    row("Fireball", "", 10, {E::BombBlast, E::HitReaction}),
 };
 
 const std::array kShielded{
@@ -37,7 +42,7 @@ const std::array kShielded{
     row("WoodenLog", "", 0, {E::HitReaction, E::Dead, E::Splash}),
     row("LightningEffect", "", 0, {E::HitReaction}),
     row("Rock", "Trees", 0, {E::Dead, E::HitReaction, E::Splash}),
-    row("SeaBomb", "", 0, {E::BombBlast, E::HitReaction}),
+    row("SeaBomb", "bomb", 0, {E::BombBlast, E::HitReaction}),
     row("Barrel", "Barrel1", 0, {E::Dead, E::HitReaction, E::Splash}),
     row("LightTower", "", 0, {E::Gravity, E::Dead, E::Splash, E::HitReaction}),
     row("BlueWhale", "WhaleFin", 0, {E::Gravity, E::Dead, E::Splash, E::HitReaction}),
@@ -45,6 +50,7 @@ const std::array kShielded{
     row("Shark", "", 0, {E::SharkPush, E::HitReaction, E::Splash}),
     row("Mountain", "Bridge", 0, {E::HitReaction}),
     row("Branch", "", 0, {E::Gravity, E::Dead, E::Splash, E::HitReaction}),
+    row("Fireball", "", 0, {E::BombBlast, E::HitReaction}),
 };
 
 template <class Table>

@@ -10,6 +10,7 @@ namespace tw {
 void CrocAnimation2::start() {
   player = Ref<GameObject>(world().findWithTag("Ship"));
   anim = Ref<Animator>(gameObject().getComponentInChildren<Animator>(true));
+  signs.adopt(*this);
   askForHint(crocTut, "crocTut");
 }
 
@@ -22,6 +23,7 @@ bool CrocAnimation2::attackStarts() {
   if (distance >= kAttackDistance || i != 0) return false;
   i = 1;
   if (Animator* a = anim.get()) a->setTrigger("animate");
+  signs.surface();
   SoundController::PlaySound("CrocAttack", getComponent<AudioSource>());
   return true;
 }
@@ -31,6 +33,7 @@ void CrocAnimation2::update() {
 }
 
 void CrocAnimation2::Dead() {
+  signs.surface();
   sinkAway(gameObject());
 }
 
@@ -66,6 +69,7 @@ void CrocAnimation::update() {
 void CrocAnimation::Dead() {
   up = false;
   down_c = false;
+  signs.surface();
   sinkAway(gameObject());
 }
 

@@ -15,6 +15,9 @@ class CrocAnimation2 : public Behaviour<CrocAnimation2> {
 
   Ref<GameObject> player;
   Ref<Animator> anim;
+  // Foam round the snout while it waits, and the splash as it goes for the boat: a low green
+  // shape on green water reads late, white water does not.
+  CreatureSigns signs;  // template
   float distance = 0;
   int i = 0;
   HintTimer hint;

@@ -1,6 +1,7 @@
 #include "game/hazards/HazardCommon.h"
 
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PrefStore.h"
@@ -55,6 +56,23 @@ const HandlerTable* HazardHitPoints::handlers() const {
   static const HandlerTable t =
       HandlerTable::of<HazardHitPoints>({{"ApplyDamage", &HazardHitPoints::ApplyDamage}});
   return &t;
+}
+
+void CreatureSigns::adopt(const Component& self) {
+  mark = Ref<GameObject>(ownPart(self, mark));
+  plume = Ref<GameObject>(ownPart(self, plume));
+  splash = Ref<GameObject>(ownPart(self, splash));
+}
+
+void CreatureSigns::surface() const {
+  if (GameObject* m = mark.get()) m->setActive(false);
+  if (GameObject* p = plume.get())
+    if (auto* ps = p->getComponent<ParticleSystem>()) ps->stop();
+  // Shown afresh, the one-shot splash plays from its start.
+  if (GameObject* s = splash.get()) {
+    s->setActive(false);
+    s->setActive(true);
+  }
 }
 
 }  // namespace tw

@@ -28,6 +28,19 @@ void sinkAway(GameObject& creature);
 // so a copy looks the part up among its own children by name.
 GameObject* ownPart(const Component& self, const Ref<GameObject>& linked);
 
+// The signs a creature gives above the water until it makes its move: what stands out of it
+// (a whale's flukes), what it blows or stirs up (a whale's spout, the foam round a lurking
+// crocodile) and the splash of the move itself. Any may be missing on a template; a copy links
+// its own.
+struct CreatureSigns {
+  Ref<GameObject> mark;
+  Ref<GameObject> plume;
+  Ref<GameObject> splash;
+  void adopt(const Component& self);
+  // The move: the mark goes under, the plume stops (what it has blown fades), the splash plays.
+  void surface() const;
+};
+
 // Hit points of a creature or bridge: weapon damage counts down, and at 0 the object gets
 // "Dead", which its own family component answers.
 class HazardHitPoints : public Behaviour<HazardHitPoints> {

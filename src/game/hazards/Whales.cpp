@@ -8,23 +8,6 @@
 
 namespace tw {
 
-void WhaleSigns::adopt(const Component& self) {
-  fin = Ref<GameObject>(ownPart(self, fin));
-  spout = Ref<GameObject>(ownPart(self, spout));
-  splash = Ref<GameObject>(ownPart(self, splash));
-}
-
-void WhaleSigns::surface() const {
-  if (GameObject* f = fin.get()) f->setActive(false);
-  if (GameObject* s = spout.get())
-    if (auto* ps = s->getComponent<ParticleSystem>()) ps->stop();
-  // Shown afresh, the one-shot splash plays from its start.
-  if (GameObject* s = splash.get()) {
-    s->setActive(false);
-    s->setActive(true);
-  }
-}
-
 void WhaleMovement::start() {
   // The template's animator is the template's own; a copy breaches with the one it carries.
   animator = Ref<Animator>(gameObject().getComponentInChildren<Animator>(true));

@@ -165,6 +165,25 @@ TEST_F(ParticleSystemTest, SameSeedSameEffect) {
   EXPECT_NE(a.front().position, c.front().position);
 }
 
+// Spouts and splashes come and go with what is on screen; play's draws must not notice.
+TEST_F(ParticleSystemTest, EffectsNeverMovePlaysGenerator) {
+  auto nextPlayDraw = [](bool withEffect) {
+    Catalog catalog;
+    World w(catalog, 7);
+    w.build([&] {
+      if (!withEffect) return;
+      auto& p = w.createObject().addComponent<ParticleSystem>();
+      p.startSpeed = {1, 6};
+      p.shape = EmitterShape::Cone;
+      p.bursts.push_back({0, 30, 3, 0.2f});
+      p.emit(50);
+    });
+    for (int i = 0; i < 60; ++i) w.frame(kDt, kDt);
+    return w.random().nextU32();
+  };
+  EXPECT_EQ(nextPlayDraw(true), nextPlayDraw(false));
+}
+
 TEST_F(ParticleSystemTest, StopEndsEmissionAndOptionallyClears) {
   struct Case {
     StopBehavior behavior;

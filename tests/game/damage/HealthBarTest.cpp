@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/damage/DamageTable.h"
 #include "game/damage/HealthBar.h"
@@ -29,6 +30,8 @@ TEST(DamageTableTest, CostsAndHitFlagByTagAndShield) {
       {"Octopus", false, true, 5, false},    {"Octopus", true, true, 0, false},
       {"Branch", true, true, 0, true},       {"WhaleFin", false, true, 5, true},
       {"rock", false, false, 0, false},      {"Coin", false, false, 0, false},
+      {"bomb", false, true, 5, true},        {"bomb", true, true, 0, true},
+      {"Fireball", false, true, 10, true},   {"Fireball", true, true, 0, true},
   };
   for (const Case& c : cases) {
     const DamageRow* row = DamageTable::find(c.tag, c.shield);
@@ -91,6 +94,39 @@ TEST_F(HealthBarTest, ShieldTakesTheBlowAndOctopusNeverShakes) {
   seconds(0.5f);
   hitBy("Octopus");
   EXPECT_FALSE(bar->hit) << "an octopus never shakes the camera";
+}
+
+// A mine of the timed sea and a fireball go off on the boat: gone at once, the blast shown
+// where they were, and the cost paid unless the shield is up.
+TEST_F(HealthBarTest, MinesAndFireballsBurstOnTheBoat) {
+  GameObject* blast = nullptr;
+  world->build([&] {
+    blast = &world->createObject("Blast");
+    blast->addComponent<ParticleSystem>().playOnAwake = false;
+    blast->setActive(false);
+  });
+  bar->part = Ref<GameObject>(blast);
+  const struct {
+    const char* tag;
+    bool shield;
+    int cost;
+  } cases[] = {
+      {"bomb", false, 5}, {"Fireball", false, 10}, {"bomb", true, 0}, {"Fireball", true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.tag) + (c.shield ? " shielded" : ""));
+    HealthBar::health = 100;
+    pickups->shield = c.shield;
+    frames();
+    blast->setActive(false);
+    GameObject& o = thing(c.tag, {6, 0, 40});
+    bar->onTriggerEnter(*o.getComponent<Collider>());
+    EXPECT_EQ(HealthBar::health, 100 - c.cost);
+    EXPECT_TRUE(o.isDestroying());
+    EXPECT_TRUE(blast->activeSelf());
+    EXPECT_EQ(blast->transform().position(), glm::vec3(6, 0, 40));
+    EXPECT_TRUE(blast->getComponent<ParticleSystem>()->isPlaying());
+    seconds(0.5f);
+  }
 }
 
 TEST_F(HealthBarTest, BoatLevelSetsTheMaximum) {

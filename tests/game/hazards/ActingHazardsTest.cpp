@@ -72,6 +72,54 @@ TEST_F(HazardWorld, ACrocodileAttacksOnceWhenCloserThanSeventyAheadOrAnywhereBeh
   EXPECT_EQ(croc.i, 1);
 }
 
+// Each copy stirs the water until its own attack, then splashes; one shot dead does the same.
+TEST_F(HazardWorld, ACrocodileStirsTheWaterUntilItAttacksThenSplashes) {
+  GameObject* croc = nullptr;
+  world.build([&] {
+    croc = &world.createObject("Croc");
+    croc->setActive(false);
+    auto& c = croc->addComponent<CrocAnimation>();
+    GameObject& foam = world.createObject("Ripples", &croc->transform());
+    foam.addComponent<ParticleSystem>();
+    c.signs.plume = Ref<GameObject>(&foam);
+    GameObject& splash = world.createObject("Splash", &croc->transform());
+    splash.addComponent<ParticleSystem>().bursts = {{0, 10, 1, 0}};
+    splash.setActive(false);
+    c.signs.splash = Ref<GameObject>(&splash);
+  });
+  const auto copyAt = [&](float z) {
+    GameObject* copy = nullptr;
+    world.build([&] {
+      copy = &world.instantiate(*croc, glm::vec3(0, 0, z), glm::quat(1, 0, 0, 0));
+      copy->setActive(true);
+    });
+    return copy;
+  };
+  const auto foam = [](GameObject& o) {
+    return o.transform().find("Ripples")->gameObject().getComponent<ParticleSystem>();
+  };
+  const auto splash = [](GameObject& o) -> GameObject& {
+    return o.transform().find("Splash")->gameObject();
+  };
+  GameObject* waiting = copyAt(300);
+  GameObject* attacking = copyAt(200);
+  frames(2);
+  EXPECT_TRUE(foam(*waiting)->isEmitting());
+  EXPECT_FALSE(splash(*waiting).activeSelf());
+
+  attacking->transform().setPosition({0, 0, 60});
+  frames(2);
+  EXPECT_FALSE(foam(*attacking)->isEmitting());
+  EXPECT_GT(splash(*attacking).getComponent<ParticleSystem>()->particleCount(), 0u);
+  EXPECT_TRUE(foam(*waiting)->isEmitting()) << "another copy is untouched";
+  EXPECT_FALSE(splash(*croc).activeSelf()) << "the template is untouched";
+
+  waiting->sendMessage("Dead");
+  frames(1);
+  EXPECT_FALSE(foam(*waiting)->isEmitting());
+  EXPECT_TRUE(splash(*waiting).activeInHierarchy());
+}
+
 TEST_F(HazardWorld, TheRisingOctopusLungesOnlyInsideTwentyAheadAndRisesWithinOneTwenty) {
   struct Case {
     float ahead;
@@ -195,10 +243,10 @@ TEST_F(HazardWorld, AWhaleCopyShowsItsOwnFlukesAndSpoutUntilItBreachesThenSplash
     whale = &world.createObject("Whale");
     whale->setActive(false);
     auto& move = whale->addComponent<WhaleMovement>();
-    move.signs.fin = Ref<GameObject>(&world.createObject("Fin", &whale->transform()));
+    move.signs.mark = Ref<GameObject>(&world.createObject("Fin", &whale->transform()));
     GameObject& spout = world.createObject("Spout", &whale->transform());
     spout.addComponent<ParticleSystem>();
-    move.signs.spout = Ref<GameObject>(&spout);
+    move.signs.plume = Ref<GameObject>(&spout);
     GameObject& splash = world.createObject("Splash", &whale->transform());
     splash.addComponent<ParticleSystem>().bursts = {{0, 10, 1, 0}};
     splash.setActive(false);
