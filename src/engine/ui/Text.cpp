@@ -24,11 +24,21 @@ bool sameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
          a.wrap == b.wrap && a.truncate == b.truncate && a.lineSpacing == b.lineSpacing;
 }
 
+float gSizeScale = 1;
+
 }  // namespace
+
+void Text::setSizeScale(float scale) {
+  gSizeScale = scale >= 1 ? std::min(scale, kMaxSizeScale) : 1.0f;  // NaN lands on 1 too
+}
+
+float Text::sizeScale() {
+  return gSizeScale;
+}
 
 bool Text::CacheKey::operator==(const CacheKey& o) const {
   return sameSettings(settings, o.settings) && bestFit == o.bestFit && minPx == o.minPx &&
-         maxPx == o.maxPx && font == o.font;
+         maxPx == o.maxPx && font == o.font && scale == o.scale;
 }
 
 const std::string& Text::text() const {
@@ -71,12 +81,18 @@ const TextLayoutResult* Text::layout(const UiGeometry& geometry) const {
   key.settings.truncate = truncate;
   key.settings.lineSpacing = lineSpacing;
   key.bestFit = bestFit;
+  key.scale = gSizeScale;
   if (bestFit) {
     key.minPx = toPixels(static_cast<float>(minSize), ppu);
-    key.maxPx = toPixels(static_cast<float>(maxSize > 0 ? maxSize : fontSize), ppu);
+    key.maxPx = toPixels(static_cast<float>(maxSize > 0 ? maxSize : fontSize) * gSizeScale, ppu);
   }
   if (cached_ && key == cacheKey_ && shown == cachedText_) return &cache_;
   TextLayoutSettings s = key.settings;
+  if (!bestFit && gSizeScale > 1) {
+    // Larger where there is room, down to its own size where there is not.
+    const int scaled = toPixels(static_cast<float>(fontSize) * gSizeScale, ppu);
+    s.pixelSize = TextLayout::bestFitSize(*f, shown, s, key.settings.pixelSize, scaled);
+  }
   if (bestFit) s.pixelSize = TextLayout::bestFitSize(*f, shown, s, key.minPx, key.maxPx);
   cache_ = TextLayout::layout(*f, shown, s);
   cacheKey_ = key;
