@@ -28,7 +28,7 @@ GameObject& tickRow(World& world, Transform& panel, const char* name, const char
   Button& b = button(world, name, panel, key, colors::secondary);
   place(b.gameObject(), anchors::centre, {0, y}, kRowSize);
   // The label keeps clear of the tick on the right, however large the text.
-  b.transform().find("Text")->gameObject().getComponent<RectTransform>()->stretch(30, 0, 130, 0);
+  b.transform().find("Text")->gameObject().getComponent<RectTransform>()->stretch(40, 0, 120, 0);
   onClick(b, self, &AccessUI::OnButtonPressed);
   Image& mark = icon(world, "Tick", b.transform(), "Check", {70, 70});
   place(mark.gameObject(), {1, 0.5f}, {-60, 0}, {70, 70});

@@ -374,6 +374,8 @@ GameObject& tickButton(World& world, Transform& panel, const char* name, const c
   Button& b = button(world, name, panel, key, colors::secondary);
   place(b.gameObject(), anchors::centre, at, size);
   onClick(b, self, &SettingsUI::OnButtonPressed);
+  // The label keeps clear of the tick, however large the player's text.
+  b.transform().find("Text")->gameObject().getComponent<RectTransform>()->stretch(20, 0, 100, 0);
   Image& mark = icon(world, "Tick", b.transform(), "Check", {70, 70});
   place(mark.gameObject(), {1, 0.5f}, {-50, 0}, {70, 70});
   return mark.gameObject();
@@ -435,9 +437,10 @@ GameObject& controlsCard(World& world, Transform& panel) {
   static constexpr const char* kRows[] = {"lanes",   "jump",  "slow",  "fire", "thunder",
                                           "dolphin", "torch", "pause", "back", "menus"};
   constexpr float kRowHeight = 70;
-  const glm::vec2 heads[] = {{-290, 0}, {40, 0}, {300, 0}};
+  // Three columns across the card with a gap between them, so no two texts ever meet.
+  const glm::vec2 heads[] = {{-300, 0}, {-5, 0}, {295, 0}};
   const char* headKeys[] = {"controls.action", "controls.keys", "controls.pad"};
-  const float widths[] = {270, 380, 240};
+  const float widths[] = {250, 310, 260};
   float y = 390 - kRowHeight / 2;
   for (int c = 0; c < 3; ++c) {
     Text& h = label(world, std::string("Head") + std::to_string(c), card.transform(), headKeys[c],
@@ -456,7 +459,7 @@ GameObject& controlsCard(World& world, Transform& panel) {
                       sizes::small - 4);
       t.wrap = true;
       t.bestFit = true;
-      t.minSize = 16;
+      t.minSize = 20;
       place(t.gameObject(), anchors::centre, {heads[c].x, y}, {widths[c], kRowHeight});
     }
   }

@@ -89,9 +89,21 @@ const TextLayoutResult* Text::layout(const UiGeometry& geometry) const {
   if (cached_ && key == cacheKey_ && shown == cachedText_) return &cache_;
   TextLayoutSettings s = key.settings;
   if (!bestFit && gSizeScale > 1) {
-    // Larger where there is room, down to its own size where there is not.
+    // Larger where there is room, down to its own size where there is not. A label on one
+    // line stays on one line: a button's word broken in two reads worse than a smaller one.
     const int scaled = toPixels(static_cast<float>(fontSize) * gSizeScale, ppu);
-    s.pixelSize = TextLayout::bestFitSize(*f, shown, s, key.settings.pixelSize, scaled);
+    const int own = key.settings.pixelSize;
+    const bool oneLine = TextLayout::layout(*f, shown, s).lines.size() <= 1;
+    int lo = own, hi = std::max(own, scaled);
+    while (lo < hi) {
+      s.pixelSize = (lo + hi + 1) / 2;
+      const TextLayoutResult r = TextLayout::layout(*f, shown, s);
+      if (r.fits && (!oneLine || r.lines.size() <= 1))
+        lo = s.pixelSize;
+      else
+        hi = s.pixelSize - 1;
+    }
+    s.pixelSize = lo;
   }
   if (bestFit) s.pixelSize = TextLayout::bestFitSize(*f, shown, s, key.minPx, key.maxPx);
   cache_ = TextLayout::layout(*f, shown, s);
