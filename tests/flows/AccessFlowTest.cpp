@@ -169,6 +169,9 @@ TEST_F(AccessFlowTest, CaptionsNameTheSoundsThatWarnWhenAskedForOrWhenSoundIsOff
   EXPECT_TRUE(has(texts(s), "A crocodile attacks!")) << "on screen, not only in the dump";
   SoundController::PlaySound("Splash");
   EXPECT_EQ(run("")["access"]["caption"], "A crocodile attacks!") << "a splash warns of nothing";
+  SoundController::PlaySound("Hit");
+  EXPECT_EQ(run("")["access"]["caption"], "A crocodile attacks!")
+      << "a report waits while a warning is on screen";
   s = run("seconds 3");
   EXPECT_EQ(s["access"]["caption"], "") << "gone after a while";
 

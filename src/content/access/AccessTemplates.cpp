@@ -67,15 +67,15 @@ GameObject& buildAccess(World& world) {
   return root;
 }
 
-// A shaded strip low on the screen, over the water and clear of the HUD's corners; it lets
-// every touch through.
+// A shaded strip under the track's title, over the far water: clear of the boat, of the
+// HUD's buttons at the sides and of the title. It lets every touch through.
 GameObject& buildCaption(World& world) {
   Canvas& canvas = UiFactory::canvas(world, "Caption", kCaptionSortOrder);
   canvas.hostsScreens = false;
   GameObject& root = canvas.gameObject();
   auto& line = root.addComponent<CaptionLine>();
   Image& band = UiFactory::image(world, "Band", root.transform(), {0.02f, 0.05f, 0.09f, 0.82f});
-  place(band.gameObject(), anchors::bottom, {0, 700}, {760, 120});
+  place(band.gameObject(), anchors::top, {0, -470}, {600, 110});
   band.raycastTarget = false;
   Text& text = value(world, "Text", band.transform(), sizes::body, colors::sail);
   text.getComponent<RectTransform>()->stretch(20, 8, 20, 8);

@@ -11,15 +11,27 @@
 namespace tw {
 namespace {
 
-// Sounds that warn or report; music, ambience, clicks and splashes tell nothing new.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kCaptioned{{
-    {"Thunder", "caption.thunder"},
-    {"Corvalen", "caption.thunderStrike"},
-    {"CrocAttack", "caption.crocodile"},
-    {"MoreCoins", "caption.moreCoins"},
-    {"Hit", "caption.hit"},
-    {"Sink", "caption.sink"},
+// Sounds that warn or report, and how much each matters: a report never hides a warning that
+// is still showing. Music, ambience, clicks and splashes tell nothing new.
+struct Captioned {
+  std::string_view sound;
+  std::string_view key;
+  int weight;
+};
+constexpr std::array<Captioned, 6> kCaptioned{{
+    {"Thunder", "caption.thunder", 2},
+    {"Corvalen", "caption.thunderStrike", 2},
+    {"CrocAttack", "caption.crocodile", 2},
+    {"Sink", "caption.sink", 2},
+    {"MoreCoins", "caption.moreCoins", 1},
+    {"Hit", "caption.hit", 1},
 }};
+
+const Captioned* find(std::string_view sound) {
+  for (const Captioned& c : kCaptioned)
+    if (c.sound == sound) return &c;
+  return nullptr;
+}
 
 Ref<CaptionLine> gLine;
 
@@ -35,8 +47,10 @@ const bool gReset = registerStaticReset([] { gLine.reset(); });
 
 }  // namespace
 
-void CaptionLine::show(std::string_view textKey) {
+void CaptionLine::show(std::string_view textKey, int weight) {
   (void)gReset;
+  if (showing() && weight < weight_) return;
+  weight_ = weight;
   if (Text* t = text.get()) t->setKey(std::string(textKey));
   if (GameObject* b = band.get()) b->setActive(true);
   until_ = world().time().unscaledTime + kSeconds;
@@ -53,15 +67,14 @@ void CaptionLine::update() {
 }
 
 std::string_view Captions::keyFor(std::string_view sound) {
-  for (const auto& [name, key] : kCaptioned)
-    if (name == sound) return key;
-  return {};
+  const Captioned* c = find(sound);
+  return c ? c->key : std::string_view();
 }
 
 void Captions::onSound(World& world, std::string_view sound) {
-  const std::string_view key = keyFor(sound);
-  if (key.empty() || !AccessSettings::captionsShown()) return;
-  if (CaptionLine* line = lineIn(world)) line->show(key);
+  const Captioned* c = find(sound);
+  if (!c || !AccessSettings::captionsShown()) return;
+  if (CaptionLine* line = lineIn(world)) line->show(c->key, c->weight);
 }
 
 std::string Captions::current() {

@@ -2,7 +2,8 @@
 // Words on screen for the sounds that tell the player something: the thunder before lightning
 // strikes, a crocodile's attack, the chime of a pile of coins, the boat being hit. A caption
 // shows for kSeconds of real time (a paused or crawling run still reads it), the newest in
-// place of the one before, whenever captions are shown (see AccessSettings::captionsShown).
+// place of the one before unless that one warns and this one only reports, whenever captions
+// are shown (see AccessSettings::captionsShown).
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,14 @@ class CaptionLine : public Behaviour<CaptionLine> {
   Ref<Text> text;        // template
   Ref<GameObject> band;  // template: the shade behind the words, hidden with them
 
-  void show(std::string_view textKey);
+  // weight: 2 a warning, 1 a report.
+  void show(std::string_view textKey, int weight);
   bool showing() const;
   void update() override;
 
  private:
   double until_ = -1;
+  int weight_ = 0;
 };
 
 class Captions {
