@@ -8,6 +8,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
 #include "game/audio/SoundController.h"
+#include "game/damage/HealthBar.h"
 #include "game/session/Global.h"
 
 namespace tw::test {
@@ -66,6 +67,27 @@ TEST_F(AccessFlowTest, KeysAloneSailFromTheMenuIntoARunPauseItAndComeHome) {
   EXPECT_EQ(s["timeScale"], 0) << "the Start button (or P) pauses";
   EXPECT_TRUE(s["focus"]["navigating"].get<bool>());
   s = focusTo("Home");
+  s = run(std::string("key enter\n") + kFade);
+  EXPECT_EQ(s["scene"], "Menu");
+}
+
+TEST_F(AccessFlowTest, AWreckIsRevivedOrLetGoAndTheGameOverLeftWithKeysAlone) {
+  run(std::string("key down\nkey enter\n") + kFade + "\nseconds 2\nkey enter\nframes 5");
+  HealthBar::health = 0;
+  json s = run("frames 3");
+  ASSERT_TRUE(shows(s, "ReviveUI"));
+  EXPECT_TRUE(s["focus"]["navigating"].get<bool>()) << "a wrecked run waits for the player";
+  EXPECT_TRUE(has(s["focus"]["order"], "ReviveCoins")) << s["focus"];
+  focusTo("ReviveCoins");
+  s = run("key enter\nseconds 1");
+  EXPECT_FALSE(shows(s, "ReviveUI"));
+  EXPECT_TRUE(s["isPlay"].get<bool>()) << "revived by Enter alone";
+  HealthBar::health = 0;
+  run("frames 3");
+  focusTo("LetGo");
+  s = run("key enter\nseconds 3");
+  ASSERT_TRUE(shows(s, "GameOverUI"));
+  focusTo("Home");
   s = run(std::string("key enter\n") + kFade);
   EXPECT_EQ(s["scene"], "Menu");
 }
