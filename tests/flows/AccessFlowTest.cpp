@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopFlow.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texts.h"
 #include "engine/ui/UiSystem.h"
@@ -90,6 +91,19 @@ TEST_F(AccessFlowTest, AWreckIsRevivedOrLetGoAndTheGameOverLeftWithKeysAlone) {
   focusTo("Home");
   s = run(std::string("key enter\n") + kFade);
   EXPECT_EQ(s["scene"], "Menu");
+}
+
+TEST_F(AccessFlowTest, AHitRumblesThePad) {
+  auto* platform = dynamic_cast<HeadlessPlatform*>(&game->platform());
+  ASSERT_NE(platform, nullptr);
+  run(std::string("press NovicePlay\n") + kFade + "\nseconds 2\npress InGameStartPanel");
+  EXPECT_EQ(platform->rumbleCount(), 0);
+  json s = run("");
+  for (int i = 0; i < 60 && s["health"].get<double>() >= 100; ++i) s = run("seconds 0.5");
+  ASSERT_LT(s["health"].get<double>(), 100) << "the boat sails into something soon";
+  EXPECT_GE(platform->rumbleCount(), 1);
+  EXPECT_GT(platform->lastRumble(), 0.0f);
+  EXPECT_LE(platform->lastRumble(), 1.0f);
 }
 
 TEST_F(AccessFlowTest, EveryMenuScreenIsReachedWorkedAndLeftWithKeys) {
