@@ -17,8 +17,8 @@ namespace {
 
 using namespace ui;
 
-constexpr glm::vec2 kPanelSize{940, 1400};
-constexpr float kRowY0 = 390;
+constexpr glm::vec2 kPanelSize{940, 1240};
+constexpr float kRowY0 = 320;
 constexpr float kRowStep = 190;
 constexpr glm::vec2 kRowSize{800, 150};
 

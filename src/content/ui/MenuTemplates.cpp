@@ -484,6 +484,7 @@ GameObject& buildInfo(World& world) {
   place(toggle.gameObject(), anchors::bottom, {0, 260}, {560, 120});
   onClick(toggle, self, &InfoUI::OnButtonPressed);
   info.toggleLabel = toggle.transform().find("Text")->gameObject().getComponent<Text>();
+  info.title = panel.transform().find("Title")->gameObject().getComponent<Text>();
   return root;
 }
 }  // namespace

@@ -34,6 +34,7 @@ void InfoUI::OnButtonPressed(const std::string& button) {
   if (card) card->setActive(toControls);
   if (GameObject* b = body.get()) b->setActive(!toControls);
   if (Text* t = toggleLabel.get()) t->setKey(toControls ? "info.about" : "info.controls");
+  if (Text* t = title.get()) t->setKey(toControls ? "info.controls" : "info.title");
 }
 
 void InfoUI::OnBackPressed() {

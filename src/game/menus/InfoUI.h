@@ -18,6 +18,7 @@ class InfoUI : public ScreenUI<InfoUI> {
   Ref<GameObject> body;          // template: how to sail
   Ref<GameObject> controlsCard;  // template: the keys and the pad
   Ref<Text> toggleLabel;         // template: the label of the button between the two
+  Ref<Text> title;               // template: names the page on show
 
   void OnButtonPressed(const std::string& button);
   void OnBackPressed();
