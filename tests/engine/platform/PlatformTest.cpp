@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 
@@ -71,6 +73,25 @@ TEST(DesktopPlatformTest, OpensAPortraitGlWindowAndPumpsEvents) {
   EXPECT_GT(p->frameDelta(), 0);
   // Only one window at a time: a second platform is refused, not half made.
   EXPECT_EQ(Platform::createDesktop(), nullptr);
+}
+
+// A pad plugged in while the game runs is opened, and let go when pulled out: SDL's virtual
+// joystick stands in for the hardware (its presses are covered with the translator's tests).
+TEST(DesktopPlatformTest, APadPluggedInWhileRunningIsOpenedAndLetGo) {
+  auto p = Platform::createDesktop();
+  if (!p) GTEST_SKIP() << "no window system or GL ES 3.0 here";
+  std::vector<InputEvent> events;
+  p->pollEvents(events);
+  const int before = p->gamepadCount();
+  const int device = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  p->pollEvents(events);
+  EXPECT_EQ(p->gamepadCount(), before + 1);
+  p->rumble(0.5f, 0.1f);  // a virtual pad has no motors: asked, and nothing breaks
+  SDL_JoystickDetachVirtual(device);
+  p->pollEvents(events);
+  EXPECT_EQ(p->gamepadCount(), before);
 }
 
 TEST(OffscreenPlatformTest, HasAFixedSizeGlContext) {
