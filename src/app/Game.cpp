@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiSystem.h"
+#include "game/access/AccessSettings.h"
 #include "game/session/StoredKeys.h"
 
 namespace tw {
@@ -65,6 +66,7 @@ Game::Game(const GameOptions& options) : options_(options) {
   // Input first: the UI reads the pointer Input has just taken in.
   world_->addSystem(std::make_unique<UiSystem>());
   UiInputBridge::connect(*world_);
+  input_->setKeysSteer([w = world_.get()] { return AccessSettings::keysSteer(*w); });
   world_->addSystem(std::make_unique<PhysicsWorld>());
   AnimationSystem::ensure(*world_);
   AudioSystem::install(*world_, AudioOptions{options.mute, {}});
@@ -111,6 +113,7 @@ void Game::frame() {
     input_->push(e);
   }
   const float dt = platform_->frameDelta();
+  AccessSettings::apply();
   world_->frame(dt, dt);
   platform_->setTargetFrameRate(frameRateCap());
   if (world_->quitRequested()) platform_->quit();

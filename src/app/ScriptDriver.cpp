@@ -174,9 +174,29 @@ std::string parseCommand(std::string_view cmd, std::string_view arg, int frameLi
     return "swipe needs left, right, up or down";
   }
   if (cmd == "key") {
-    if (arg != "back") return "unknown key " + quotedWord(arg) + " (only: back)";
-    out.kind = Kind::Back;
-    return {};
+    // What a keyboard or a pad sends; "back" is the system back key (Esc, pad B).
+    static constexpr struct {
+      const char* name;
+      Key key;
+    } kKeys[] = {
+        {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},
+        {"down", Key::Down},   {"enter", Key::Enter}, {"space", Key::Space},
+        {"fire", Key::Fire},   {"power", Key::Power}, {"dolphin", Key::Dolphin},
+        {"torch", Key::Torch}, {"pause", Key::Pause},
+    };
+    if (arg == "back" || arg == "esc") {
+      out.kind = Kind::Back;
+      return {};
+    }
+    for (const auto& k : kKeys) {
+      if (arg == k.name) {
+        out.kind = Kind::Key;
+        out.key = k.key;
+        return {};
+      }
+    }
+    return "unknown key " + quotedWord(arg) +
+           " (left, right, up, down, enter, space, back, esc, fire, power, dolphin, torch, pause)";
   }
   if (cmd == "pointer") {
     const auto [what, rest] = head(arg);
@@ -368,6 +388,9 @@ ScriptDriver::Outcome ScriptDriver::execute(const ScriptCommand& c) {
     case Kind::ClockAdvance:
       commandClock(c);
       break;
+    case Kind::Key:
+      commandKey(c.key);
+      break;
     case Kind::Watch:
       if (std::find(watched_.begin(), watched_.end(), c.name) == watched_.end())
         watched_.push_back(c.name);
@@ -457,6 +480,14 @@ void ScriptDriver::commandService(const ScriptCommand& c) {
   } else {
     s.games->setTestMode(c.mode == "refuse" ? GamesTestMode::RefuseSignIn : GamesTestMode::Normal);
   }
+}
+
+void ScriptDriver::commandKey(Key key) {
+  // Down in one frame and up in the next, as a quick press on a real keyboard or pad.
+  game_.input().push(InputEvent{InputEvent::Type::KeyDown, {}, key});
+  step();
+  game_.input().push(InputEvent{InputEvent::Type::KeyUp, {}, key});
+  step();
 }
 
 void ScriptDriver::commandClock(const ScriptCommand& c) {

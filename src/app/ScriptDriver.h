@@ -56,6 +56,7 @@ struct ScriptCommand {
     Watch,
     Service,       // name: "ads" or "games"; mode: the test mode
     ClockAdvance,  // seconds: how far the device clock moves (negative: back)
+    Key,           // key: pressed and released, one frame each
   };
   Kind kind = Kind::None;
   std::string name;  // scene, object, button or stored key
@@ -67,6 +68,7 @@ struct ScriptCommand {
   glm::vec2 vector{0.0f};  // the pointer's position, a swipe's direction
   bool on = false;         // autoplay
   std::string mode;        // service
+  Key key = Key::Unknown;  // key
 };
 
 // A word from outside (a script, the command line) as an error message shows it: in quotes,
@@ -110,6 +112,7 @@ class ScriptDriver {
   void commandPrefs(const ScriptCommand& c);
   void commandService(const ScriptCommand& c);
   void commandClock(const ScriptCommand& c);
+  void commandKey(Key key);
 
   Game& game_;
   std::ostream& out_;

@@ -15,8 +15,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
+#include "game/access/AccessSettings.h"
+#include "game/access/Captions.h"
 #include "game/ambience/SunLight.h"
 #include "game/audio/SoundController.h"
 #include "game/camera/SmoothFollow.h"
@@ -362,6 +365,28 @@ json servicesJson(Platform& platform) {
       {"dailyClaims", DailyReward::claims}};
 }
 
+json focusJson(const World& world, const UiSystem& ui) {
+  json order = json::array();
+  for (const UiSystem::FocusEntry& e : ui.focusCandidates(world))
+    order.push_back(e.control->name());
+  const Selectable* f = ui.focused();
+  return {{"navigating", ui.navigating()},
+          {"focused", f ? json(f->name()) : json(nullptr)},
+          {"ring", ui.focusVisible()},
+          {"order", std::move(order)}};
+}
+
+json accessJson(Platform& platform) {
+  return {{"reducedMotion", AccessSettings::reducedMotion()},
+          {"colorBlindPalette", AccessSettings::colorBlindPalette()},
+          {"textSize", AccessSettings::textSizeName(AccessSettings::textSize())},
+          {"textScale", Text::sizeScale()},
+          {"captions", AccessSettings::captions()},
+          {"captionsShown", AccessSettings::captionsShown()},
+          {"caption", Captions::current()},
+          {"gamepads", platform.gamepadCount()}};
+}
+
 json dumpState(Game& game, const std::vector<std::string>& watched) {
   World& world = game.world();
   const Time& t = world.time();
@@ -398,6 +423,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
     j["buttons"] = ui->clickableButtons(world);
     j["disabled"] = disabledButtons(world, *ui);
     j["sliders"] = slidersJson(world, *ui);
+    j["focus"] = focusJson(world, *ui);
     json texts = json::array();
     for (const auto& t : ui->visibleTexts(world))
       texts.push_back({{"name", t.name}, {"text", t.text}});
@@ -406,6 +432,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
     j["buttons"] = nullptr;
     j["disabled"] = nullptr;
     j["sliders"] = nullptr;
+    j["focus"] = nullptr;
     j["texts"] = nullptr;
   }
   j["carousel"] = carouselJson(world);
@@ -416,6 +443,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["tags"] = tagsJson(world);
   j["clock"] = clockJson(game.platform());
   j["services"] = servicesJson(game.platform());
+  j["access"] = accessJson(game.platform());
   if (!watched.empty()) j["watch"] = watchJson(world, watched);
   j["log"] = log::takeCaptured();
   return j;

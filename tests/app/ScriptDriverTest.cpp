@@ -46,7 +46,7 @@ TEST(ScriptDriverTest, ScriptErrorsExitTwoNamingTheLine) {
       {"press NoSuchButton\n", "script:1: no visible, interactable button named 'NoSuchButton'"},
       {"tap NoSuchThing\n", "script:1: no active object named 'NoSuchThing'"},
       {"swipe sideways\n", "script:1: swipe needs"},
-      {"key enter\n", "script:1: unknown key"},
+      {"key tab\n", "script:1: unknown key"},
       {"pointer down 1\n", "script:1: pointer needs"},
       {"seconds -1\n", "script:1: seconds needs"},
       {"watch\n", "script:1: watch needs a tag"},

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "content/access/ColourBlindPalette.h"
 #include "content/models/ModelFamilies.h"
 #include "content/models/NamedCache.h"
 #include "content/models/Palette.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/access/AccessSettings.h"
 
 namespace tw::models {
 
@@ -41,6 +43,35 @@ NamedCache<MeshPtr>& cache() {
   return instance;
 }
 
+// What a run asks the player to tell apart: its obstacles, creatures, weather and pickups.
+bool inPlay(std::string_view name) {
+  static const std::vector<ModelEntry> play = [] {
+    std::vector<ModelEntry> list;
+    for (auto family : {obstacleModels, creatureModels, weatherModels, pickupModels}) {
+      const std::vector<ModelEntry> part = family();
+      list.insert(list.end(), part.begin(), part.end());
+    }
+    return list;
+  }();
+  return findByName(play, name) != nullptr;
+}
+
+// The colour-blind-safe copies, made on first request like the rest.
+NamedCache<MeshPtr>& safeCache() {
+  static NamedCache<MeshPtr> instance;
+  return instance;
+}
+
+MeshPtr buildSafe(std::string_view name) {
+  const ModelEntry* entry = find(name);
+  if (!entry) return nullptr;
+  MeshBuilder b;
+  entry->build(b);
+  Mesh mesh = b.build(std::string(name));
+  content::access::recolourSafe(mesh.vertices);
+  return std::make_shared<const Mesh>(std::move(mesh));
+}
+
 }  // namespace
 
 MeshPtr build(std::string_view name) {
@@ -52,6 +83,8 @@ MeshPtr build(std::string_view name) {
 }
 
 MeshPtr get(std::string_view name) {
+  if (AccessSettings::colorBlindPalette() && inPlay(name))
+    return safeCache().get(name, buildSafe, makeFallback, "model");
   return cache().get(name, build, makeFallback, "model");
 }
 

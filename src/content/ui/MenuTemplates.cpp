@@ -2,11 +2,13 @@
 // the info screen.
 #include <span>
 
+#include "content/access/AccessTemplates.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiTemplates.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -102,6 +104,8 @@ GameObject& buildPopUp(World& world) {
     popUp.*c.slot = &b.gameObject();
   }
   popUp.okButton->setActive(false);
+  // Keys start on the answer that changes nothing: an Enter pressed in passing never quits.
+  root.addComponent<FocusScope>().order = {"No", "OK", "Yes"};
   return root;
 }
 
@@ -320,6 +324,10 @@ GameObject& buildMainMenu(World& world) {
       detail.setText(std::string(LevelCatalogue::titleFor(LevelCatalogue::kBonusLevel)));
   }
 
+  // Keys start on the way to sea, then the boats, then the rest as they read.
+  root.addComponent<FocusScope>().order = {"NovicePlay", "NovicePlay (1)", "ExpertPlay", "Bonus",
+                                           "PrevShip",   "ShipBuy",        "NextShip"};
+
   Text& version = value(world, "Version", r, sizes::small - 4, colors::sail);
   place(version.gameObject(), anchors::centre, kVersionAt, {400, 50});
   menu.version = &version;
@@ -366,6 +374,8 @@ GameObject& tickButton(World& world, Transform& panel, const char* name, const c
   Button& b = button(world, name, panel, key, colors::secondary);
   place(b.gameObject(), anchors::centre, at, size);
   onClick(b, self, &SettingsUI::OnButtonPressed);
+  // The label keeps clear of the tick, however large the player's text.
+  b.transform().find("Text")->gameObject().getComponent<RectTransform>()->stretch(20, 0, 100, 0);
   Image& mark = icon(world, "Tick", b.transform(), "Check", {70, 70});
   place(mark.gameObject(), {1, 0.5f}, {-50, 0}, {70, 70});
   return mark.gameObject();
@@ -398,7 +408,11 @@ GameObject& buildSettings(World& world) {
   language.englishTick = &tickButton(world, p, "English", "settings.english", {-200, y}, self);
   language.spanishTick = &tickButton(world, p, "Spanish", "settings.spanish", {200, y}, self);
   y -= kSettingsRowStep;
-  settings.tick = &tickButton(world, p, "Tutorial", "menu.tutorial", {0, y}, self);
+  settings.tick = &tickButton(world, p, "Tutorial", "menu.tutorial", {-200, y}, self);
+  // Accessibility: its own screen, beside the tutorial tick.
+  Button& access = button(world, "Accessibility", p, "access.open", colors::secondary);
+  place(access.gameObject(), anchors::centre, {200, y}, {380, 130});
+  onClick(access, self, &SettingsUI::OnButtonPressed);
   y -= kSettingsRowStep;
   // Whether the revive offers the trivia; the label says what a press will do.
   Button& trivia = button(world, "BibleTrivialOption", p, "trivia.disable", colors::secondary);
@@ -416,6 +430,42 @@ GameObject& buildSettings(World& world) {
   return root;
 }
 
+// The controls card: what each action is on the keyboard and on a pad, row by row.
+GameObject& controlsCard(World& world, Transform& panel) {
+  GameObject& card = group(world, "ControlsCard", panel);
+  place(card, anchors::centre, {0, 100}, {860, 780});
+  static constexpr const char* kRows[] = {"lanes",   "jump",  "slow",  "fire", "thunder",
+                                          "dolphin", "torch", "pause", "back", "menus"};
+  constexpr float kRowHeight = 70;
+  // Three columns across the card with a gap between them, so no two texts ever meet.
+  const glm::vec2 heads[] = {{-300, 0}, {-5, 0}, {295, 0}};
+  const char* headKeys[] = {"controls.action", "controls.keys", "controls.pad"};
+  const float widths[] = {250, 310, 260};
+  float y = 390 - kRowHeight / 2;
+  for (int c = 0; c < 3; ++c) {
+    Text& h = label(world, std::string("Head") + std::to_string(c), card.transform(), headKeys[c],
+                    sizes::small, colors::lagoon);
+    h.bold = true;
+    h.bestFit = true;
+    h.minSize = 18;
+    place(h.gameObject(), anchors::centre, {heads[c].x, y}, {widths[c], kRowHeight});
+  }
+  for (const char* row : kRows) {
+    y -= kRowHeight;
+    const std::string base = std::string("controls.") + row;
+    const std::string keys[] = {base, base + ".keys", base + ".pad"};
+    for (int c = 0; c < 3; ++c) {
+      Text& t = label(world, std::string(row) + std::to_string(c), card.transform(), keys[c],
+                      sizes::small - 4);
+      t.wrap = true;
+      t.bestFit = true;
+      t.minSize = 20;
+      place(t.gameObject(), anchors::centre, {heads[c].x, y}, {widths[c], kRowHeight});
+    }
+  }
+  return card;
+}
+
 GameObject& buildInfo(World& world) {
   GameObject& root = screenRoot(world, "Info");
   auto& info = root.addComponent<InfoUI>();
@@ -425,7 +475,16 @@ GameObject& buildInfo(World& world) {
   Text& body = label(world, "Body", panel.transform(), "info.body", sizes::body - 6);
   body.wrap = true;
   body.bestFit = true;
-  place(body.gameObject(), anchors::centre, {0, 90}, {820, 900});
+  place(body.gameObject(), anchors::centre, {0, 100}, {820, 780});
+  info.body = &body.gameObject();
+  info.controlsCard = &controlsCard(world, panel.transform());
+  info.controlsCard->setActive(false);
+  Button& toggle =
+      button(world, "InfoControls", panel.transform(), "info.controls", colors::primary);
+  place(toggle.gameObject(), anchors::bottom, {0, 260}, {560, 120});
+  onClick(toggle, self, &InfoUI::OnButtonPressed);
+  info.toggleLabel = toggle.transform().find("Text")->gameObject().getComponent<Text>();
+  info.title = panel.transform().find("Title")->gameObject().getComponent<Text>();
   return root;
 }
 }  // namespace
@@ -440,6 +499,7 @@ void registerMenuTemplates(Catalog& catalog) {
   registerStoreTemplates(catalog);
   registerServiceTemplates(catalog);
   registerTriviaTemplates(catalog);
+  registerAccessTemplates(catalog);
 }
 
 }  // namespace tw::content

@@ -166,6 +166,7 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
   place(pause.gameObject(), anchors::topRight, {-85, -85}, {kPauseDiameter, kPauseDiameter});
   icon(world, "Icon", pause.transform(), "Pause", {72, 72});
   onClick(pause, self, &HudUI::OnButtonPressed);
+  pause.shortcut = Key::Pause;
 
   const ThumbButton weapon = thumb(world, root, "WeaponBg", "Weapon", "Arrow", anchors::bottomRight,
                                    {-140, 380}, colors::secondary);
@@ -186,6 +187,10 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
   hud.spPowerCountText = dolphin.count;
   for (const ThumbButton* t : {&weapon, &torch, &power, &dolphin})
     onClick(*t->button, self, &HudUI::OnButtonPressed);
+  weapon.button->shortcut = Key::Fire;
+  torch.button->shortcut = Key::Torch;
+  power.button->shortcut = Key::Power;
+  dolphin.button->shortcut = Key::Dolphin;
   dolphin.button->addClickHandler([](Button&) { Dolphin::AttackDolphin(); });
   power.group->setActive(false);
   dolphin.group->setActive(false);
@@ -248,6 +253,7 @@ void fillPausePanel(World& world, GameObject& root) {
     place(b.gameObject(), anchors::centre, {0, c.y}, {560, 150});
     onClick(b, self, &PauseUI::OnButtonPressed);
     b.gameObject().setActive(c.available);
+    if (std::string_view(c.name) == "Continue") b.shortcut = Key::Pause;  // Start again resumes
   }
 }
 

@@ -10,7 +10,7 @@
 namespace tw {
 namespace {
 
-constexpr size_t kKeyCount = static_cast<size_t>(Key::F11) + 1;
+constexpr size_t kKeyCount = static_cast<size_t>(Key::Pause) + 1;
 
 bool validKey(Key key) {
   return static_cast<size_t>(key) < kKeyCount;
@@ -22,6 +22,9 @@ struct Input::Impl {
   std::deque<InputEvent> queue;
   glm::vec2 screen{540, 960};
   UiHitTest hitTest;
+  KeysSteer keysSteerSource;
+  bool steering = true;
+  std::vector<Key> pressed;
   uint32_t tapMask = kAllLayers & ~(1u << kIgnoreRaycastLayer);
 
   // What the game sees this frame.
@@ -53,6 +56,8 @@ struct Input::Impl {
 
 void Input::Impl::startFrame() {
   down = up = back = focusLost = false;
+  pressed.clear();
+  steering = !keysSteerSource || keysSteerSource();
   pointerChanged = backSeen = false;
   if (!held) uiSelected = false;  // it lasts through the frame of the release
   if (swipes.playing()) {
@@ -132,7 +137,10 @@ void Input::Impl::keyDown(Key key) {
   const auto k = static_cast<size_t>(key);
   if (keysHeld[k]) return;  // auto-repeat
   keysHeld.set(k);
-  if (const glm::vec2 d = KeySwipePlayer::direction(key); d != glm::vec2(0)) swipes.queue(d);
+  pressed.push_back(key);
+  if (!steering) return;
+  const glm::vec2 d = key == Key::Enter ? glm::vec2(0, 1) : KeySwipePlayer::direction(key);
+  if (d != glm::vec2(0)) swipes.queue(d);
 }
 
 bool Input::Impl::keyUp(Key key) {
@@ -187,6 +195,15 @@ bool Input::uiSelected() const {
 }
 void Input::setUiHitTest(UiHitTest test) {
   impl_->hitTest = std::move(test);
+}
+void Input::setKeysSteer(KeysSteer steer) {
+  impl_->keysSteerSource = std::move(steer);
+}
+bool Input::keysSteer() const {
+  return impl_->steering;
+}
+const std::vector<Key>& Input::keysPressed() const {
+  return impl_->pressed;
 }
 void Input::setTapLayerMask(uint32_t mask) {
   impl_->tapMask = mask;

@@ -19,11 +19,16 @@
 //   from the main camera through the press picks the nearest collider (triggers included, the
 //   layers of the tap mask only), and every component that hears that collider gets onTapped.
 //   Key swipes never tap and never select UI.
+// - Keys either steer or navigate, as the game answers at each frame start (setKeysSteer):
+//   steering, the arrows, A/D/W/S, Space and Enter play swipes (Enter jumps, as pad A does);
+//   navigating, none of them swipes and the UI moves its focus with them instead. Every key
+//   that goes down is listed in keysPressed() for that frame either way (shortcut buttons).
 // - Losing focus forgets held keys and releases a held pointer where it was, since its real
 //   release will never arrive.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -57,6 +62,14 @@ class Input : public EngineSystem {
   bool uiSelected() const;
   using UiHitTest = std::function<bool(glm::vec2 bottomLeftPoint)>;
   void setUiHitTest(UiHitTest test);
+
+  // Whether keys steer the boat (true) or move the UI's focus (false); asked at each frame
+  // start. Without an answer keys steer.
+  using KeysSteer = std::function<bool()>;
+  void setKeysSteer(KeysSteer steer);
+  bool keysSteer() const;
+  // The keys that went down this frame, in order; auto-repeats are not presses.
+  const std::vector<Key>& keysPressed() const;
 
   // Layers whose colliders taps can reach.
   void setTapLayerMask(uint32_t mask);

@@ -5,7 +5,30 @@
 
 namespace tw {
 
-enum class Key { Unknown, Left, Right, Up, Down, A, D, W, S, Space, Escape, F3, F11 };
+// Keys by what they do. The keyboard and a gamepad meet here: the d-pad and the left stick
+// arrive as the arrows, A as Enter, the shoulders and triggers as Fire, Power and Dolphin, X
+// as Torch and Start as Pause (see SdlEventTranslator); B is the Back event.
+enum class Key {
+  Unknown,
+  Left,
+  Right,
+  Up,
+  Down,
+  A,
+  D,
+  W,
+  S,
+  Space,
+  Escape,
+  F3,
+  F11,
+  Enter,    // Return, keypad Enter, pad A: presses the focused control, or jumps in a live run
+  Fire,     // F, left shoulder: the weapon
+  Power,    // Q, right shoulder: the thunder strike
+  Dolphin,  // E, either trigger: the dolphin
+  Torch,    // T, pad X
+  Pause,    // P, pad Start
+};
 
 struct InputEvent {
   enum class Type {

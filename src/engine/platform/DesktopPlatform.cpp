@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -19,7 +20,49 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const DesktopOptions& o
   if (!window) return nullptr;
   std::unique_ptr<DesktopPlatform> p(new DesktopPlatform(std::move(window)));
   p->targetFrameRate_ = o.targetFrameRate;
+  // Pads are a bonus: without the subsystem the game still plays by keyboard, mouse and touch.
+  // Pads already plugged in arrive as device-added events on the first poll.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    log::warn("no game controller support: {}", SDL_GetError());
   return p;
+}
+
+DesktopPlatform::~DesktopPlatform() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  pads_.clear();
+}
+
+void DesktopPlatform::openPad(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (!pad) {
+    log::warn("could not open game controller {}: {}", deviceIndex, SDL_GetError());
+    return;
+  }
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  if (pads_.contains(id)) {
+    SDL_GameControllerClose(pad);  // SDL hands out one handle per pad; this one was a repeat
+    return;
+  }
+  pads_[id] = pad;
+  log::info("game controller connected: {}",
+            SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+}
+
+void DesktopPlatform::closePad(int32_t instanceId) {
+  const auto it = pads_.find(instanceId);
+  if (it == pads_.end()) return;
+  SDL_GameControllerClose(it->second);
+  pads_.erase(it);
+  log::info("game controller disconnected");
+}
+
+void DesktopPlatform::rumble(float strength, float seconds) {
+  if (!(strength > 0) || !(seconds > 0)) return;
+  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xffff);
+  const auto ms = static_cast<Uint32>(std::clamp(seconds, 0.0f, 5.0f) * 1000);
+  // A pad without motors answers -1; that is not a fault worth a line per hit.
+  for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, level, level, ms);
 }
 
 void DesktopPlatform::pollEvents(std::vector<InputEvent>& out) {
@@ -29,6 +72,8 @@ void DesktopPlatform::pollEvents(std::vector<InputEvent>& out) {
     const SdlEventTranslator::Result r = translator_.translate(ev, size, out);
     if (r.quit) quit();
     if (r.toggleFullscreen) setFullscreen(!isFullscreen());
+    if (r.padAdded >= 0) openPad(r.padAdded);
+    if (r.padRemoved >= 0) closePad(r.padRemoved);
   }
   // A second launch on the same save found this game running and asked for its window.
   if (signals::takeRaiseRequest()) window_->raise();

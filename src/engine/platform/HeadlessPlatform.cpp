@@ -37,4 +37,10 @@ bool HeadlessPlatform::launchUrl(const std::string& url) {
   return true;
 }
 
+void HeadlessPlatform::rumble(float strength, float seconds) {
+  if (!(strength > 0) || !(seconds > 0)) return;
+  ++rumbles_;
+  lastRumble_ = strength;
+}
+
 }  // namespace tw

@@ -32,6 +32,10 @@ class HeadlessPlatform : public Platform {
   bool isHeadless() const override { return true; }
   glm::ivec2 windowSize() const override { return size_; }
   Clock& clock() override { return clock_; }
+  // Remembered, not felt: how often the game asked, and the last strength.
+  void rumble(float strength, float seconds) override;
+  int rumbleCount() const { return rumbles_; }
+  float lastRumble() const { return lastRumble_; }
 
  protected:
   bool launchUrl(const std::string& url) override;
@@ -43,6 +47,8 @@ class HeadlessPlatform : public Platform {
   double serviceSeconds_ = 0;
   std::vector<InputEvent> queued_;
   std::vector<std::string> openedUrls_;
+  int rumbles_ = 0;
+  float lastRumble_ = 0;
 };
 
 }  // namespace tw

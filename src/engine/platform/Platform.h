@@ -98,6 +98,11 @@ class Platform {
   virtual std::string clipboardText() const { return clipboard_; }
   virtual void setClipboardText(std::string_view text) { clipboard_ = text; }
   virtual Clock& clock() = 0;
+  // Shakes the game controllers that can, strength 0..1 for the given seconds; nothing where
+  // none is plugged in or none has a motor.
+  virtual void rumble(float /*strength*/, float /*seconds*/) {}
+  // Game controllers plugged in now.
+  virtual int gamepadCount() const { return 0; }
   // The outside services (ads, games service, notifications, share, install tracking).
   PlatformServices& services();
 

@@ -32,6 +32,45 @@ Key keyOf(SDL_Keycode code) {
       return Key::F3;
     case SDLK_F11:
       return Key::F11;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_f:
+      return Key::Fire;
+    case SDLK_q:
+      return Key::Power;
+    case SDLK_e:
+      return Key::Dolphin;
+    case SDLK_t:
+      return Key::Torch;
+    case SDLK_p:
+      return Key::Pause;
+    default:
+      return Key::Unknown;
+  }
+}
+
+// What a pad button does; B is the back key and handled apart.
+Key padKeyOf(uint8_t button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Key::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Key::Down;
+    case SDL_CONTROLLER_BUTTON_A:
+      return Key::Enter;
+    case SDL_CONTROLLER_BUTTON_X:
+      return Key::Torch;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return Key::Fire;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return Key::Power;
+    case SDL_CONTROLLER_BUTTON_START:
+      return Key::Pause;
     default:
       return Key::Unknown;
   }
@@ -49,6 +88,58 @@ void SdlEventTranslator::pointer(InputEvent::Type type, glm::vec2 position,
   e.type = type;
   e.position = position;
   out.push_back(e);
+}
+
+// A stick held past kAxisPress is a held arrow until it comes back inside kAxisRelease; the gap
+// keeps a stick resting near the edge from chattering presses. Each half of an axis is a key.
+void SdlEventTranslator::axis(int32_t pad, uint8_t axis, int16_t value,
+                              std::vector<InputEvent>& out) {
+  struct Half {
+    Key key;
+    int sign;
+  };
+  Half halves[2];
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      halves[0] = {Key::Left, -1};
+      halves[1] = {Key::Right, 1};
+      break;
+    case SDL_CONTROLLER_AXIS_LEFTY:  // SDL's y grows downwards
+      halves[0] = {Key::Up, -1};
+      halves[1] = {Key::Down, 1};
+      break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      halves[0] = {Key::Dolphin, 1};
+      halves[1] = {Key::Unknown, 0};
+      break;
+    default:
+      return;
+  }
+  if (axis >= kAxes) return;
+  uint8_t& held = padAxes_[pad][axis];
+  for (int h = 0; h < 2; ++h) {
+    const Half& half = halves[h];
+    if (half.key == Key::Unknown) continue;
+    const int along = half.sign * value;
+    const auto bit = static_cast<uint8_t>(1u << h);
+    if (!(held & bit) && along >= kAxisPress) {
+      held |= bit;
+      out.push_back(InputEvent{InputEvent::Type::KeyDown, {}, half.key});
+    } else if ((held & bit) && along < kAxisRelease) {
+      held &= static_cast<uint8_t>(~bit);
+      out.push_back(InputEvent{InputEvent::Type::KeyUp, {}, half.key});
+    }
+  }
+}
+
+// A pad pulled out mid-press lets go of what it held, or the arrow would stay down.
+void SdlEventTranslator::releasePad(int32_t pad, std::vector<InputEvent>& out) {
+  const auto it = padAxes_.find(pad);
+  if (it == padAxes_.end()) return;
+  for (uint8_t a = 0; a < kAxes; ++a)
+    if (it->second[a] != 0) axis(pad, a, 0, out);  // a centred stick releases both halves
+  padAxes_.erase(pad);
 }
 
 SdlEventTranslator::Result SdlEventTranslator::translate(const SDL_Event& ev, glm::ivec2 window,
@@ -105,6 +196,28 @@ SdlEventTranslator::Result SdlEventTranslator::translate(const SDL_Event& ev, gl
       out.push_back(InputEvent{ev.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, {}, key});
       break;
     }
+
+    case SDL_CONTROLLERDEVICEADDED:
+      r.padAdded = ev.cdevice.which;
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      r.padRemoved = ev.cdevice.which;
+      releasePad(ev.cdevice.which, out);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
+      if (ev.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
+        if (!down) out.push_back(InputEvent{T::Back, {}, Key::Unknown});
+        break;
+      }
+      const Key key = padKeyOf(ev.cbutton.button);
+      if (key != Key::Unknown) out.push_back(InputEvent{down ? T::KeyDown : T::KeyUp, {}, key});
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+      axis(ev.caxis.which, ev.caxis.axis, ev.caxis.value, out);
+      break;
 
     case SDL_APP_WILLENTERBACKGROUND:
       out.push_back(InputEvent{T::FocusLost, {}, Key::Unknown});

@@ -1,6 +1,7 @@
 #pragma once
 // What buttons, sliders and toggles share: the interactable flag, the colour tint of a target
-// graphic for the normal, pressed and disabled states, and the press the UI system reports.
+// graphic for the normal, pressed and disabled states, the press the UI system reports, and
+// what the keyboard and pad focus need to know.
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputEvent.h"
 
 namespace tw {
 
@@ -20,6 +22,10 @@ class Selectable : public Component {
   glm::vec4 normalColor{1};
   glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1};
   glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  // Whether the keyboard and pad focus can land here (a catch-all backdrop is not a control).
+  bool focusable = true;
+  // A key that clicks this control whenever it could be clicked by a finger (pause, fire).
+  Key shortcut = Key::Unknown;
 
   const std::string& name() const;
   // Its own flag, enabled and active, and no CanvasGroup above it switching controls off.

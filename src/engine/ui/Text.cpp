@@ -24,11 +24,21 @@ bool sameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
          a.wrap == b.wrap && a.truncate == b.truncate && a.lineSpacing == b.lineSpacing;
 }
 
+float gSizeScale = 1;
+
 }  // namespace
+
+void Text::setSizeScale(float scale) {
+  gSizeScale = scale >= 1 ? std::min(scale, kMaxSizeScale) : 1.0f;  // NaN lands on 1 too
+}
+
+float Text::sizeScale() {
+  return gSizeScale;
+}
 
 bool Text::CacheKey::operator==(const CacheKey& o) const {
   return sameSettings(settings, o.settings) && bestFit == o.bestFit && minPx == o.minPx &&
-         maxPx == o.maxPx && font == o.font;
+         maxPx == o.maxPx && font == o.font && scale == o.scale;
 }
 
 const std::string& Text::text() const {
@@ -71,12 +81,30 @@ const TextLayoutResult* Text::layout(const UiGeometry& geometry) const {
   key.settings.truncate = truncate;
   key.settings.lineSpacing = lineSpacing;
   key.bestFit = bestFit;
+  key.scale = gSizeScale;
   if (bestFit) {
     key.minPx = toPixels(static_cast<float>(minSize), ppu);
-    key.maxPx = toPixels(static_cast<float>(maxSize > 0 ? maxSize : fontSize), ppu);
+    key.maxPx = toPixels(static_cast<float>(maxSize > 0 ? maxSize : fontSize) * gSizeScale, ppu);
   }
   if (cached_ && key == cacheKey_ && shown == cachedText_) return &cache_;
   TextLayoutSettings s = key.settings;
+  if (!bestFit && gSizeScale > 1) {
+    // Larger where there is room, down to its own size where there is not. A label on one
+    // line stays on one line: a button's word broken in two reads worse than a smaller one.
+    const int scaled = toPixels(static_cast<float>(fontSize) * gSizeScale, ppu);
+    const int own = key.settings.pixelSize;
+    const bool oneLine = TextLayout::layout(*f, shown, s).lines.size() <= 1;
+    int lo = own, hi = std::max(own, scaled);
+    while (lo < hi) {
+      s.pixelSize = (lo + hi + 1) / 2;
+      const TextLayoutResult r = TextLayout::layout(*f, shown, s);
+      if (r.fits && (!oneLine || r.lines.size() <= 1))
+        lo = s.pixelSize;
+      else
+        hi = s.pixelSize - 1;
+    }
+    s.pixelSize = lo;
+  }
   if (bestFit) s.pixelSize = TextLayout::bestFitSize(*f, shown, s, key.minPx, key.maxPx);
   cache_ = TextLayout::layout(*f, shown, s);
   cacheKey_ = key;

@@ -27,6 +27,13 @@ class Text : public Behaviour<Text, Graphic> {
   int maxSize = 0;    // 0: fontSize
   bool bold = false;  // the bold face when one is found
 
+  // Every text's size is multiplied by this (the player's text size, 1 to kMaxSizeScale). A
+  // text grows only as far as it still fits its rectangle, and never below its own size, so a
+  // larger setting never cuts off what fitted before.
+  static constexpr float kMaxSizeScale = 2;
+  static void setSizeScale(float scale);
+  static float sizeScale();
+
   // The shown string; for a bound text, the entry in the current language.
   const std::string& text() const;
   // Sets the string and ends any binding to the table.
@@ -48,6 +55,7 @@ class Text : public Behaviour<Text, Graphic> {
     TextLayoutSettings settings;
     bool bestFit = false;
     int minPx = 0, maxPx = 0;
+    float scale = 1;
     Font* font = nullptr;
     bool operator==(const CacheKey& o) const;
   };

@@ -27,6 +27,27 @@ bool hits(const UiNode& node, glm::vec2 screenPoint, glm::vec2 windowPoint) {
          node.geometry.rect.contains(local);
 }
 
+// Two bands round the control, dark outside gold, so the ring reads on water, sand and cards.
+void drawFocusRing(UiBatcher& out, const UiRect& r, float width) {
+  auto frame = [&](float inset, float w, const glm::vec4& color) {
+    const float x0 = r.x - inset - w, y0 = r.y - inset - w;
+    const float x1 = r.x + r.width + inset + w, y1 = r.y + r.height + inset + w;
+    const float iy0 = y0 + w, ix1 = x1 - w, iy1 = y1 - w;
+    const UiRect bands[] = {{x0, y0, x1 - x0, w},
+                            {x0, iy1, x1 - x0, w},
+                            {x0, iy0, w, iy1 - iy0},
+                            {ix1, iy0, w, iy1 - iy0}};
+    static const glm::vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const UiRect& b : bands) {
+      const glm::vec2 pos[4] = {b.min(), {b.x + b.width, b.y}, b.max(), {b.x, b.y + b.height}};
+      out.quad(nullptr, pos, kUv, color);
+    }
+  };
+  out.setClip({0, 0, 0, 0});
+  frame(width * 0.5f, width, {1.0f, 0.85f, 0.2f, 1});
+  frame(width * 1.5f, width * 0.6f, {0.05f, 0.1f, 0.18f, 0.9f});
+}
+
 }  // namespace
 
 UiDragHandler* UiSystem::asDrag(Component* c) {
@@ -60,6 +81,8 @@ void UiSystem::reset() {
 
 void UiSystem::sceneChanged(World&) {
   reset();
+  focus_.reset();
+  focusHistory_.clear();
 }
 
 void UiSystem::beginFrame(World& world) {
@@ -69,6 +92,7 @@ void UiSystem::beginFrame(World& world) {
   if (s.down) pointerPressed(world, s.position);
   if (s.held || s.up) pointerMoved(world, s.position);
   if (s.up) pointerReleased(world, s.position);
+  if (keys_) handleKeys(world, keys_());
 }
 
 GameObject* UiSystem::raycast(const World& world, glm::vec2 screenPoint) const {
@@ -92,6 +116,7 @@ void UiSystem::pointerPressed(World& world, glm::vec2 screenPoint) {
   down_ = true;
   dragging_ = false;
   downPoint_ = screenPoint;
+  focusShown_ = false;  // the pointer is in use: the ring waits for the next key
   GameObject* hit = raycast(world, screenPoint);
   Selectable* press = pressTarget(hit);
   Component* drag = dragTarget(hit);
@@ -141,7 +166,10 @@ void UiSystem::buildDrawList(World& world, glm::vec2 windowSize, UiDrawList& out
   screenSize_ = windowSize;
   UiBatcher batcher(out);
   batcher.setBounds({0, 0, windowSize.x, windowSize.y});
+  const GameObject* focusObject = focusVisible() ? &focus_->gameObject() : nullptr;
+  UiRect ring;
   UiTree::walk(world, windowSize, [&](const UiNode& node) {
+    if (node.object == focusObject) ring = node.visibleBounds();
     // Control states first: a control's graphic is on its object or below it.
     for (Selectable* s : node.object->getComponents<Selectable>())
       if (Graphic* g = s->graphic()) g->tint = s->stateColor(node.interactable);
@@ -154,6 +182,7 @@ void UiSystem::buildDrawList(World& world, glm::vec2 windowSize, UiDrawList& out
       if (color.w > 0) g->populate(batcher, node.geometry, color);
     }
   });
+  if (!ring.empty()) drawFocusRing(batcher, ring, focusRingWidth(windowSize));
 }
 
 std::vector<UiSystem::ClickPoint> UiSystem::clickPoints(const World& world) const {

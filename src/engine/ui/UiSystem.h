@@ -11,6 +11,15 @@
 // above the target; a scroll view takes it only past dragThreshold, and then the press of a
 // button inside it is cancelled, so swiping a carousel of buttons never clicks one.
 //
+// Keyboard and pad: a key source (UiInputBridge) gives the keys of each frame and whether they
+// navigate. A key that is some reachable control's shortcut clicks it. Navigating, the arrows
+// move a focus between the controls of the top-most focus scope (see FocusScope.h) — only
+// visible, interactable controls that a finger could reach at their centre — and Enter or
+// Space press it; on a slider left and right move the value. The first key after pointer use
+// only brings the ring back, where the focus was. When the focused control goes (its screen
+// closed, it was hidden or disabled) the focus returns to the last control focused before it
+// that is still there, else to the scope's first.
+//
 // The pointer comes from a source set once (see UiInputBridge.h for the platform's input) or
 // from the pointer* calls directly, which is how tests and tools drive it. Positions are screen
 // pixels with the origin at the bottom-left, like the input's.
@@ -23,8 +32,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiRect.h"
 
 namespace tw {
 
@@ -39,6 +50,11 @@ struct UiPointerSample {
   glm::vec2 screenSize{0};  // 0: unchanged
 };
 
+struct UiKeySample {
+  std::vector<Key> pressed;  // went down this frame
+  bool navigate = false;     // the keys move the focus rather than play the game
+};
+
 class UiSystem : public EngineSystem {
  public:
   SystemSlot slot() const override { return SystemSlot::Ui; }
@@ -49,6 +65,8 @@ class UiSystem : public EngineSystem {
 
   using PointerSource = std::function<UiPointerSample()>;
   void setPointerSource(PointerSource source) { source_ = std::move(source); }
+  using KeySource = std::function<UiKeySample()>;
+  void setKeySource(KeySource source) { keys_ = std::move(source); }
   glm::vec2 screenSize() const { return screenSize_; }
   void setScreenSize(glm::vec2 size) { screenSize_ = size; }
 
@@ -67,6 +85,22 @@ class UiSystem : public EngineSystem {
   bool controlSelected() const { return down_ && downOnControl_; }
 
   void buildDrawList(World& world, glm::vec2 windowSize, UiDrawList& out);
+
+  // Keyboard and pad focus. The keys of one frame (the key source's, or a test's).
+  void handleKeys(World& world, const UiKeySample& keys);
+  struct FocusEntry {
+    Selectable* control = nullptr;
+    UiRect bounds;  // window pixels
+  };
+  // The controls the focus can go to now, in the scope's order.
+  std::vector<FocusEntry> focusCandidates(const World& world) const;
+  // The focused control (kept valid while navigating), or null.
+  Selectable* focused() const { return focus_.get(); }
+  // The ring shows: keys navigate, and the last input was a key rather than the pointer.
+  bool focusVisible() const { return navigating_ && focusShown_ && focus_.get(); }
+  bool navigating() const { return navigating_; }
+  // Thickness of the focus ring in window pixels at this window size.
+  static float focusRingWidth(glm::vec2 windowSize);
 
   // Automation. Buttons that are visible, interactable and not covered at their centre, by
   // object name in drawing order (a name may repeat).
@@ -92,8 +126,23 @@ class UiSystem : public EngineSystem {
   static Component* dragTarget(GameObject* hit);
   static UiDragHandler* asDrag(Component* c);
   void reset();
+  struct Reachable {
+    Selectable* control = nullptr;
+    UiRect bounds;
+  };
+  // Visible, interactable controls a finger could press at their centre, in drawing order.
+  std::vector<Reachable> reachable(const World& world) const;
+  void validateFocus(const World& world);
+  void setFocus(Selectable* control);
+  void moveFocus(World& world, Key direction);
+  bool clickShortcut(World& world, Key key);
 
   PointerSource source_;
+  KeySource keys_;
+  Ref<Selectable> focus_;
+  std::vector<Ref<Selectable>> focusHistory_;  // earlier focus, newest last
+  bool navigating_ = false;
+  bool focusShown_ = false;
   glm::vec2 screenSize_{1080, 1920};
   bool down_ = false;
   bool downOnControl_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
+#include "game/access/AccessSettings.h"
 
 namespace tw {
 
@@ -36,7 +37,8 @@ void SunLight::update() {
   }
   // A paused run holds the light it had: the flicker is part of the run's clock.
   if (w.time().timeScale <= minTimeScale_) return;
-  intensity_ = w.random().range(lo_, hi_);
+  const float flicker = w.random().range(lo_, hi_);  // drawn either way: play stays the same
+  intensity_ = AccessSettings::reducedMotion() ? kResting : flicker;
   apply();
 }
 

@@ -1,5 +1,7 @@
 #include "game/audio/SoundController.h"
 
+#include "game/access/Captions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -193,7 +195,10 @@ void SoundController::stopSpin() {
 }
 
 void SoundController::PlaySound(std::string_view name, AudioSource* source) {
-  if (SoundController* c = instance.get()) c->play(kEffectTable, name, source);
+  if (SoundController* c = instance.get()) {
+    c->play(kEffectTable, name, source);
+    Captions::onSound(c->world(), name);
+  }
 }
 
 void SoundController::PlayMusic(std::string_view name, AudioSource* source) {
@@ -212,7 +217,10 @@ void SoundController::PlayCollectable(std::string_view name) {
 
 void SoundController::PlaySpecialSound(std::string_view name) {
   if (SoundController* c = instance.get())
-    if (AudioSource* s = c->child(kSpecialSounds)) c->play(kEffectTable, name, s);
+    if (AudioSource* s = c->child(kSpecialSounds)) {
+      c->play(kEffectTable, name, s);
+      Captions::onSound(c->world(), name);
+    }
 }
 
 void SoundController::StopSource(std::string_view name) {

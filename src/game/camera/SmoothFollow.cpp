@@ -1,5 +1,7 @@
 #include "game/camera/SmoothFollow.h"
 
+#include "game/access/AccessSettings.h"
+
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -78,13 +80,15 @@ void SmoothFollow::stepPullBack(float dt) {
 
 void SmoothFollow::lateUpdate() {
   stepPullBack(world().time().deltaTime);
+  // With reduced motion the bend's swing is left out: the camera keeps to its place behind the
+  // boat and cuts to the new heading when the swing would have ended.
+  const bool still = AccessSettings::reducedMotion();
   if (isRight) {
     turnRight();
-    return;
-  }
-  if (isLeft) {
+    if (!still) return;
+  } else if (isLeft) {
     turnLeft();
-    return;
+    if (!still) return;
   }
   const GameObject* t = target.get();
   const Time& time = world().time();
@@ -101,12 +105,12 @@ void SmoothFollow::lateUpdate() {
   glm::vec3 p{fixedx * side, currentHeight, tp.z - back.z};
   transform().setPosition(p);
   transform().lookAt(tp + turn * glm::vec3(0, 0, lookAhead));
-  if (const HealthBar* h = hel.get(); h && h->hit)
+  if (const HealthBar* h = hel.get(); h && h->hit && !still)
     transform().setPosition(p + shake_.insideUnitSphere() * kShakeRadius);
 }
 
 void SmoothFollow::turnRight() {
-  if (const GameObject* t = target.get())
+  if (const GameObject* t = target.get(); t && !AccessSettings::reducedMotion())
     transform().rotateAround(t->transform().position(), {0, 1, 0},
                              kSwingDegreesPerSecond * world().time().deltaTime);
   clearArrows();
@@ -114,7 +118,7 @@ void SmoothFollow::turnRight() {
 }
 
 void SmoothFollow::turnLeft() {
-  if (const GameObject* t = target.get())
+  if (const GameObject* t = target.get(); t && !AccessSettings::reducedMotion())
     transform().rotateAround(t->transform().position(), {0, -1, 0},
                              kSwingDegreesPerSecond * world().time().deltaTime);
   clearArrows();

@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Platform.h"
 #include "game/damage/DamageTable.h"
 #include "game/damage/GameOverUI.h"
 #include "game/damage/ReviveUI.h"
@@ -29,6 +30,9 @@ const bool registered = registerStaticReset([] {
   HealthBar::instance.reset();
 });
 
+// A pad in the player's hands feels each blow that shakes the camera.
+constexpr float kHitRumble = 0.6f;
+constexpr float kHitRumbleSeconds = 0.25f;
 constexpr float kWaveMinSeconds = 10;
 constexpr float kWaveMaxSeconds = 15;
 constexpr float kWaveMoveSeconds = 2;
@@ -104,7 +108,10 @@ void HealthBar::onTriggerEnter(Collider& other) {
 }
 
 void HealthBar::applyRow(const DamageRow& row, GameObject& other) {
-  if (row.setsHit) hit = true;
+  if (row.setsHit) {
+    hit = true;
+    if (Platform* p = world().service<Platform>()) p->rumble(kHitRumble, kHitRumbleSeconds);
+  }
   health -= row.cost;
   const float dt = world().time().deltaTime;
   for (int k = 0; k < row.effectCount; ++k) {

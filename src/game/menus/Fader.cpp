@@ -1,5 +1,7 @@
 #include "game/menus/Fader.h"
 
+#include "game/access/AccessSettings.h"
+
 #include <algorithm>
 
 #include "engine/core/World.h"
@@ -29,7 +31,7 @@ Fader* Fader::GetFader(World& world) {
 
 void Fader::FadeIn(World& world, Action action) {
   if (Fader* f = GetFader(world)) {
-    f->startCoroutine(f->Fade(kCoverSeconds, 0, 1, std::move(action)));
+    f->startCoroutine(f->Fade(AccessSettings::fadeSeconds(kCoverSeconds), 0, 1, std::move(action)));
   } else if (action) {
     // Without a fader the change still happens, only uncovered.
     action();
@@ -49,7 +51,8 @@ void Fader::FadeToScene(World& world, std::string scene, GameObject* closing, Ac
 
 void Fader::FadeOut(World& world, Action action) {
   if (Fader* f = GetFader(world)) {
-    f->startCoroutine(f->Fade(kCoverSeconds, 1, 0, f->thenRemove(std::move(action))));
+    f->startCoroutine(f->Fade(AccessSettings::fadeSeconds(kCoverSeconds), 1, 0,
+                              f->thenRemove(std::move(action))));
   } else if (action) {
     action();
   }
@@ -105,7 +108,7 @@ Task Fader::Fade(float duration, float from, float to, Action action) {
   co_await fillBarTo(world().random().range(kStartPartMin, kStartPartMax));
   if (action) action();
   co_await fillBarTo(1);
-  co_await Fade(kCoverSeconds, 1, 0, thenRemove({}));
+  co_await Fade(AccessSettings::fadeSeconds(kCoverSeconds), 1, 0, thenRemove({}));
 }
 
 void Fader::lateUpdate() {

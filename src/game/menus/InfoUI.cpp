@@ -1,6 +1,7 @@
 #include "game/menus/InfoUI.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundController.h"
 
 namespace tw {
@@ -8,6 +9,7 @@ namespace tw {
 const HandlerTable* InfoUI::handlers() const {
   static const HandlerTable table = HandlerTable::of<InfoUI>({
       {"OnBackPressed", &InfoUI::OnBackPressed},
+      {"OnButtonPressed", &InfoUI::OnButtonPressed},
   });
   return &table;
 }
@@ -18,6 +20,21 @@ void InfoUI::awake() {
 
 void InfoUI::start() {
   screens::registerForBack(*this);
+}
+
+void InfoUI::OnButtonPressed(const std::string& button) {
+  if (button == "InfoBack") {
+    OnBackPressed();
+    return;
+  }
+  if (button != "InfoControls") return;
+  SoundController::ButtonClick();
+  GameObject* card = controlsCard.get();
+  const bool toControls = card && !card->activeSelf();
+  if (card) card->setActive(toControls);
+  if (GameObject* b = body.get()) b->setActive(!toControls);
+  if (Text* t = toggleLabel.get()) t->setKey(toControls ? "info.about" : "info.controls");
+  if (Text* t = title.get()) t->setKey(toControls ? "info.controls" : "info.title");
 }
 
 void InfoUI::OnBackPressed() {

@@ -4,6 +4,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "game/access/AccessUI.h"
 #include "game/audio/SoundController.h"
 #include "game/session/Global.h"
 #include "game/session/StoredKeys.h"
@@ -70,6 +71,8 @@ void SettingsUI::OnButtonPressed(const std::string& button) {
       s->setInt(keys::tut, w ? 1 : 0);
       s->save();
     }
+  } else if (button == "Accessibility") {
+    AccessUI::ShowUI(world());
   } else if (button == "FrameRate60") {
     // Stored at once: the window reads the choice every frame, so it takes hold behind the
     // settings, and a launch without --fps60 / --no-fps60 opens with it.

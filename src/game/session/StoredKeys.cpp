@@ -76,6 +76,10 @@ constexpr std::array kCatalogue = {
     intKey(keys::treebridgeTut, 0),
     intKey(keys::crocTut, 0),
     stringKey("*_lastClicked", "0"),
+    intKey(keys::reducedMotion, 0),
+    intKey(keys::colorBlindPalette, 0),
+    intKey(keys::textSize, 0),
+    intKey(keys::captions, 0),
 };
 
 // '#' matches one or more digits, '*' one or more characters (only as a prefix).

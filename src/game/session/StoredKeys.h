@@ -53,6 +53,11 @@ inline constexpr std::string_view tutorial = "tutorial";
 inline constexpr std::string_view bridgeTut = "bridgeTut";
 inline constexpr std::string_view treebridgeTut = "treebridgeTut";
 inline constexpr std::string_view crocTut = "crocTut";
+// Accessibility: 1 = on. textSize: 0 normal, 1 large, 2 larger.
+inline constexpr std::string_view reducedMotion = "reducedMotion";
+inline constexpr std::string_view colorBlindPalette = "colorBlindPalette";
+inline constexpr std::string_view textSize = "textSize";
+inline constexpr std::string_view captions = "captions";
 
 // "store_" + tab + "_" + item; tabs: 0 weapons, 1 power-ups, 2 boat, 3 consumables.
 std::string store(int tab, int item);

@@ -128,8 +128,29 @@ INSTANTIATE_TEST_SUITE_P(
                                          KeySwipe{Key::Left, "left"}, KeySwipe{Key::A, "left"},
                                          KeySwipe{Key::Up, "up"}, KeySwipe{Key::W, "up"},
                                          KeySwipe{Key::Space, "up"}, KeySwipe{Key::Down, "down"},
-                                         KeySwipe{Key::S, "down"}),
+                                         KeySwipe{Key::S, "down"}, KeySwipe{Key::Enter, "up"}),
                        ::testing::Bool()));
+
+TEST_F(InputTest, NavigatingKeysNeverSwipeButEveryPressIsListedForItsFrame) {
+  bool steer = false;
+  input.setKeysSteer([&] { return steer; });
+  key(Key::Right);
+  key(Key::Enter);
+  frame();
+  EXPECT_EQ(input.keysPressed(), (std::vector<Key>{Key::Right, Key::Enter}));
+  EXPECT_FALSE(input.keysSteer());
+  frame(8);
+  EXPECT_TRUE(reader.swipes.empty()) << "the menus' arrows must not also press the screen";
+  EXPECT_TRUE(input.keysPressed().empty()) << "a press belongs to its own frame";
+
+  steer = true;  // the run goes live: the same keys steer again
+  key(Key::Left);
+  key(Key::Fire);  // an action key swipes never, but is listed for its shortcut
+  frame();
+  EXPECT_EQ(input.keysPressed(), (std::vector<Key>{Key::Left, Key::Fire}));
+  frame(8);
+  EXPECT_EQ(reader.swipes, Swipes{"left"});
+}
 
 TEST_F(InputTest, AKeySwipePressesHoldsAndReleasesOverItsFrames) {
   key(Key::Right);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 
@@ -71,6 +73,36 @@ TEST(DesktopPlatformTest, OpensAPortraitGlWindowAndPumpsEvents) {
   EXPECT_GT(p->frameDelta(), 0);
   // Only one window at a time: a second platform is refused, not half made.
   EXPECT_EQ(Platform::createDesktop(), nullptr);
+}
+
+// A pad plugged in while the game runs is opened, its presses reach the game as keys, and it is
+// let go when pulled out: SDL's virtual joystick stands in for the hardware.
+TEST(DesktopPlatformTest, APadPluggedInWhileRunningIsOpenedHeardAndLetGo) {
+  // SDL hears pads only while the window has the focus, and an offscreen window never has it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  auto p = Platform::createDesktop();
+  if (!p) GTEST_SKIP() << "no window system or GL ES 3.0 here";
+  std::vector<InputEvent> events;
+  p->pollEvents(events);
+  const int before = p->gamepadCount();
+  const int device = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  p->pollEvents(events);
+  ASSERT_EQ(p->gamepadCount(), before + 1);
+  SDL_Joystick* joy = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+  ASSERT_NE(joy, nullptr);
+  events.clear();
+  SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_START, 1);
+  p->pollEvents(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, InputEvent::Type::KeyDown);
+  EXPECT_EQ(events[0].key, Key::Pause);
+  p->rumble(0.5f, 0.1f);  // a virtual pad has no motors: asked, and nothing breaks
+  SDL_JoystickDetachVirtual(device);
+  p->pollEvents(events);
+  EXPECT_EQ(p->gamepadCount(), before);
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
 }
 
 TEST(OffscreenPlatformTest, HasAFixedSizeGlContext) {

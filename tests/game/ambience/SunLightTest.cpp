@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Light.h"
 #include "engine/render/Sky.h"
+#include "game/access/AccessSettings.h"
 #include "game/ambience/SunLight.h"
+#include "game/session/Global.h"
 #include "support/ComponentFixture.h"
 
 namespace tw {
@@ -57,6 +60,21 @@ TEST_F(SunLightTest, APausedRunHoldsItsLightAndALaterFlashReplacesTheFirst) {
   EXPECT_FLOAT_EQ(subject->intensity(), SunLight::kResting);
   subject->set(2.5f);
   EXPECT_FLOAT_EQ(light->gain, 2.5f / SunLight::kResting);
+}
+
+TEST_F(SunLightTest, ReducedMotionKeepsTheLightSteadyThroughAFlash) {
+  PrefStore store = PrefStore::inMemory();
+  world.setService<PrefStore>(&store);
+  world.build([&] { world.createObject("Global").addComponent<Global>(); });
+  AccessSettings::setReducedMotion(true);
+  frames(1);
+  const float resting = shown();
+  subject->flash(1, 1, 8);
+  for (int i = 0; i < 40; ++i) {
+    frames(1);
+    EXPECT_FLOAT_EQ(subject->intensity(), SunLight::kResting);
+  }
+  EXPECT_FLOAT_EQ(shown(), resting);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/access/AccessSettings.h"
 #include "game/camera/SmoothFollow.h"
 #include "game/damage/HealthBar.h"
+#include "game/session/Global.h"
 #include "support/ComponentFixture.h"
 
 namespace tw {
@@ -107,6 +110,34 @@ TEST_F(SmoothFollowTest, ShakesWithinItsRadiusOnlyWhileTheBoatIsHit) {
   EXPECT_TRUE(moved);
   health->hit = false;
   frames(1);
+  EXPECT_EQ(cam->transform().position(), rest);
+}
+
+// A player who asked for reduced motion: the bend's swing is a cut and a hit does not shake.
+TEST_F(SmoothFollowTest, ReducedMotionCutsTheSwingAndHoldsStillThroughAHit) {
+  PrefStore store = PrefStore::inMemory();
+  world.setService<PrefStore>(&store);
+  HealthBar* health = nullptr;
+  world.build([&] {
+    world.createObject("Global").addComponent<Global>();
+    health = &boat->addComponent<HealthBar>();
+  });
+  rig->hel = Ref<HealthBar>(health);
+  AccessSettings::setReducedMotion(true);
+  frames(2);
+  const glm::vec3 rest = cam->transform().position();
+  const float straight = yaw();
+  SmoothFollow::isRight = true;
+  int swingFrames = 0;
+  while (SmoothFollow::isRight && swingFrames < 100) {
+    frames(1);
+    EXPECT_NEAR(yaw(), straight, 1e-3f) << "no swing round the boat";
+    EXPECT_EQ(cam->transform().position(), rest);
+    ++swingFrames;
+  }
+  EXPECT_FALSE(SmoothFollow::isRight) << "the swing still ends, as the bend expects";
+  health->hit = true;
+  frames(10);
   EXPECT_EQ(cam->transform().position(), rest);
 }
 
