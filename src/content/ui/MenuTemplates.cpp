@@ -263,7 +263,7 @@ GameObject& buildMainMenu(World& world) {
                        {"LeaderBoard", "Leaderboard", "menu.leaderboard", true},
                        {"NativeShare", "Share", "menu.share", true},
                        {"WatchAd", "Video", "menu.watchAd", true},
-                       {"PetArena", "Heart", "menu.petArena", false},
+                       {"PetArena", "Heart", "menu.petArena", true},
                        {"DailyReward", "Home", "menu.dailyReward", true}};
   auto column = [&](std::span<const Side> sides, float x) {
     float y = kSideTopY;
