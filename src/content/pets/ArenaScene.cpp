@@ -41,14 +41,16 @@ constexpr glm::vec3 kSunAngles{50, 150, 0};  // from behind the camera's left
 constexpr glm::vec3 kCameraFrom{0, 30, -26};
 constexpr glm::vec3 kArenaCentre{0, 0, 1.5f};
 constexpr float kFieldOfView = 50;
-// What must stay in view: the fence's width, and the meadow's depth as the slope foreshortens
-// it, with room above for the interface's top band and below for the shop button.
-constexpr float kFrameHalfWidth = kFenceHalf + 1.5f;
-constexpr float kFrameHalfHeight = 17.5f;
+// What must stay in view: the fence all round, clear of the interface's top band and of the
+// shop button (reference units, PetTemplates.cpp), with a little air at the sides.
+constexpr float kFrameTop = 240;
+constexpr float kFrameBottom = 235;
+constexpr float kFrameSide = 10;
 constexpr float kWallInset = 0.8f;  // walls stand just inside the fence
 constexpr float kWallHeight = 4;
 constexpr float kWallThickness = 1;
 constexpr glm::vec3 kBarnAt{0, 0, kFenceHalf + 6.5f};
+constexpr float kBarnRidge = 7.8f;      // the top of its roof (ArenaModels.cpp)
 constexpr float kRotationSpeed = 3.5f;  // radians a second
 constexpr float kBarWidth = 2.2f;
 constexpr float kBarClearance = 0.8f;  // world units over the head
@@ -151,9 +153,17 @@ void buildCamera(World& world, GameObject& centre) {
   auto& frame = cam.addComponent<petCameraShake>();
   frame.lookAtObj = &centre;
   frame.cameraTransform = &cam;
-  frame.frameHalfWidth = kFrameHalfWidth;
-  frame.frameHalfHeight = kFrameHalfHeight;
+  const float h = kFenceHalf + 0.4f;
+  for (float x : {-h, h})
+    for (float z : {-h, h})
+      for (float y : {0.0f, 1.4f}) frame.framePoints.emplace_back(x, y, z);
+  // And the barn's roof, so a wide window does not hide it under the band.
+  frame.framePoints.emplace_back(0, kBarnRidge, kBarnAt.z);
+  frame.marginTop = kFrameTop;
+  frame.marginBottom = kFrameBottom;
+  frame.marginSide = kFrameSide;
   frame.minDistance = 20;
+  frame.maxDistance = 200;
 }
 
 void buildArena(World& world) {

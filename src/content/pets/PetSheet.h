@@ -39,15 +39,15 @@ inline constexpr int kPetCount = 10;
 
 // In the order of the stored keys and the shop's cards.
 inline constexpr std::array<PetSheet, kPetCount> kPets = {{
-    {"cat", "cat", "Pet_cat", 600, 12, 180, 3.6f, 1.3f},
-    {"chicken", "chiken", "Pet_chicken", 0, 10, 120, 4.2f, 1.1f},
+    {"cat", "cat", "Pet_cat", 600, 12, 180, 4.0f, 1.3f},
+    {"chicken", "chiken", "Pet_chicken", 0, 10, 120, 5.0f, 1.1f},
     {"dog", "dog", "Pet_dog", 1000, 20, 240, 2.8f, 1.5f},
     {"cow", "cow", "Pet_cow", 3000, 60, 600, 2.0f, 1.0f},
-    {"duck", "duck", "Pet_duck", 500, 10, 120, 4.2f, 1.0f},
+    {"duck", "duck", "Pet_duck", 500, 10, 120, 5.0f, 1.0f},
     {"goat", "goat", "Pet_goat", 1500, 30, 360, 2.6f, 1.3f},
     {"pig", "pig", "Pet_pig", 1200, 25, 300, 2.6f, 1.1f},
     {"pony", "pony", "Pet_pony", 2500, 50, 480, 2.0f, 1.6f},
-    {"puppy", "puppy", "Pet_puppy", 800, 16, 180, 3.6f, 1.4f},
+    {"puppy", "puppy", "Pet_puppy", 800, 16, 180, 4.0f, 1.4f},
     {"sheep", "sheep", "Pet_sheep", 2000, 40, 420, 2.6f, 1.1f},
 }};
 

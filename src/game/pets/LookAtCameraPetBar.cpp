@@ -21,11 +21,20 @@ void LookAtCameraPetBar::lateUpdate() {
   t.setRotation(cam->transform().rotation());
 }
 
-float petCameraShake::fitDistance(float halfWidth, float halfHeight, float fovDegrees,
-                                  float aspect) {
-  const float t = std::tan(glm::radians(std::clamp(fovDegrees, 1.0f, 170.0f)) * 0.5f);
-  const float a = aspect > 0 ? aspect : 1;
-  return std::max(halfWidth / (t * a), halfHeight / t);
+bool petCameraShake::fits(const glm::vec3& centre, const glm::vec3& away, float distance,
+                          glm::vec2 size) {
+  Transform& t = transform();
+  t.setPosition(centre + away * distance);
+  t.lookAt(centre);
+  const Camera* cam = getComponent<Camera>();
+  const float scale = std::min(size.x / referenceResolution.x, size.y / referenceResolution.y);
+  for (const glm::vec3& p : framePoints) {
+    const glm::vec3 s = cam->worldToScreenPoint(p, size);
+    if (s.z <= 0 || s.x < marginSide * scale || s.x > size.x - marginSide * scale ||
+        s.y < marginBottom * scale || s.y > size.y - marginTop * scale)
+      return false;
+  }
+  return true;
 }
 
 void petCameraShake::lateUpdate() {
@@ -33,16 +42,23 @@ void petCameraShake::lateUpdate() {
   if (!target) return;
   const glm::vec3 centre = target->transform().position();
   Transform& t = transform();
-  if (frameHalfWidth > 0 || frameHalfHeight > 0) {
-    const Camera* cam = getComponent<Camera>();
-    const Input* input = Input::find(world());
-    const glm::vec2 size = input ? input->screenSize() : glm::vec2(0);
-    const glm::vec3 away = t.position() - centre;
-    if (cam && size.x > 0 && size.y > 0 && glm::length(away) > 1e-3f) {
-      const float d = std::max(minDistance, fitDistance(frameHalfWidth, frameHalfHeight,
-                                                        cam->fieldOfView, size.x / size.y));
-      t.setPosition(centre + glm::normalize(away) * d);
+  const Input* input = Input::find(world());
+  const glm::vec2 size = input ? input->screenSize() : glm::vec2(0);
+  const glm::vec3 away = t.position() - centre;
+  if (!framePoints.empty() && getComponent<Camera>() && size.x > 0 && size.y > 0 &&
+      glm::length(away) > 1e-3f) {
+    // Nearer always shows less, so the nearest distance that fits is found by halving.
+    const glm::vec3 dir = glm::normalize(away);
+    float lo = minDistance, hi = maxDistance;
+    if (!fits(centre, dir, hi, size)) {
+      lo = hi;
+    } else {
+      for (int i = 0; i < 24; ++i) {
+        const float mid = (lo + hi) * 0.5f;
+        (fits(centre, dir, mid, size) ? hi : lo) = mid;
+      }
     }
+    t.setPosition(centre + dir * std::max(lo, hi));
   }
   t.lookAt(centre);
 }
