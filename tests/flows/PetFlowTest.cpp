@@ -19,16 +19,7 @@ constexpr int64_t kDay = 638'764'272'000'000'000;
 class PetFlowTest : public LoopFlow {
  protected:
   // A new launch on the same data folder with the device clock at `ticks`.
-  void relaunchAt(int64_t ticks) {
-    game.reset();
-    GameOptions o;
-    o.dataDir = dir.path();
-    o.headless = true;
-    o.mute = true;
-    o.clockStart = ticks;
-    game = std::make_unique<Game>(o);
-    game->launch();
-  }
+  void relaunchAt(int64_t ticks) { relaunch(false, ticks); }
   static json chicken(const json& s) {
     for (const auto& a : s["pets"]["animals"])
       if (a["pet"] == "chicken") return a;

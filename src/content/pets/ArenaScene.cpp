@@ -54,6 +54,9 @@ constexpr float kBarnRidge = 7.8f;      // the top of its roof (ArenaModels.cpp)
 constexpr float kRotationSpeed = 3.5f;  // radians a second
 constexpr float kBarWidth = 2.2f;
 constexpr float kBarClearance = 0.8f;  // world units over the head
+constexpr float kBurstSize = 0.9f;
+constexpr float kBurstSpeed = 9;
+constexpr int kBurstCoins = 30;
 // Where the owned animals stand when the arena opens: spread out, none on the path's gate.
 constexpr glm::vec3 kStarts[] = {{-6, 0, -4}, {2, 0, -7}, {7, 0, 2},   {-3, 0, 7}, {-9, 0, 3},
                                  {9, 0, -7},  {4, 0, 8},  {-7, 0, -9}, {0, 0, 1},  {10, 0, 9}};
@@ -91,7 +94,12 @@ void buildWalls(World& world) {
 
 GameObject& buildCoinBurst(World& world) {
   GameObject& o = world.createObject("CoinBurst");
-  fx::coinBurst(o.addComponent<ParticleSystem>());
+  ParticleSystem& ps = fx::coinBurst(o.addComponent<ParticleSystem>());
+  // The river's burst, grown for a camera that looks from forty units away.
+  ps.startSize = {kBurstSize * 0.6f, kBurstSize};
+  ps.startSpeed = {kBurstSpeed * 0.6f, kBurstSpeed};
+  ps.gravityModifier = 1.4f;
+  ps.bursts = {{0, kBurstCoins, 1, 0}};
   o.setActive(false);  // a template: each paying tap shows a copy
   return o;
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/SoundController.h"
+#include "game/pets/PetHintArrow.h"
 #include "game/pets/PetUIManager.h"
 #include "game/pets/PetUnlockSystem.h"
 
@@ -145,6 +146,7 @@ GameObject& hintArrow(World& world, const std::string& name, Transform& parent, 
   a.sprite = pets::hintArrow(down);
   a.raycastTarget = false;
   place(a.gameObject(), anchor, at, {120, 120});
+  a.gameObject().addComponent<PetHintArrow>().direction = {0, down ? -1.0f : 1.0f};
   a.gameObject().setActive(false);
   return a.gameObject();
 }
