@@ -7,6 +7,7 @@
 #include "content/fx/Effects.h"
 #include "content/models/Models.h"
 #include "content/pets/ArenaModels.h"
+#include "content/pets/PetRigs.h"
 #include "content/pets/PetScenes.h"
 #include "content/pets/PetSheet.h"
 #include "content/run/RunParts.h"
@@ -130,7 +131,7 @@ GameObject& buildAnimal(World& world, const pets::PetSheet& p, glm::vec3 at,
   // Facing the camera at first, as if to greet the player.
   o.transform().setEulerAngles({0, 180, 0});
   o.transform().setLocalScale(glm::vec3(p.scale));
-  addModel(o, p.model);
+  if (!pets::addRiggedModel(world, o, p.model)) addModel(o, p.model);
   o.addComponent<Animator>().controller = anim::petController();
   const MeshPtr mesh = models::get(p.model);
   const glm::vec3 lo = mesh->boundsMin, hi = mesh->boundsMax;

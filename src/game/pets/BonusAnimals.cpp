@@ -214,11 +214,14 @@ Task BonusAnimals::ResumeAfterJump() {
   if (!curr_AnimationName.empty() && curr_AnimationName != "jump") play(curr_AnimationName);
 }
 
+// The body and, on a rigged animal, each leg play the state of the same name together.
 void BonusAnimals::play(std::string_view state) {
-  if (Animator* a = animator()) a->play(state);
+  for (Animator* a : gameObject().getComponentsInChildren<Animator>(true)) a->play(state);
 }
 
+// The body's animator: the one whose clip a jump returns to.
 Animator* BonusAnimals::animator() const {
+  if (Animator* a = getComponent<Animator>()) return a;
   return gameObject().getComponentInChildren<Animator>(true);
 }
 
