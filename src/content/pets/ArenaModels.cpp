@@ -114,7 +114,8 @@ void barn(MeshBuilder& b) {
   const glm::vec4 red = pal::hex(0xb8382c), trim = pal::paintWhite;
   b.box(place({0, wall * 0.5f, 0}, {w, wall, d}), red);
   // Gable ends and the roof, its ridge along z.
-  const MeshBuilder::Outline gable = {{-w / 2, 0}, {0, roof}, {w / 2, 0}};
+  // The gable stops short of the roof boards, so the two never fight over the same depth.
+  const MeshBuilder::Outline gable = {{-w / 2 + 0.1f, 0}, {0, roof - 0.2f}, {w / 2 - 0.1f, 0}};
   b.extrude(place({0, wall, 0}, {1, 1, d}), gable, red);
   for (float s : {-1.0f, 1.0f}) {
     const float len = std::sqrt((w / 2) * (w / 2) + roof * roof) + 0.4f;

@@ -52,6 +52,7 @@ constexpr float kWallHeight = 4;
 constexpr float kWallThickness = 1;
 constexpr glm::vec3 kBarnAt{0, 0, kFenceHalf + 6.5f};
 constexpr float kBarnRidge = 7.8f;      // the top of its roof (ArenaModels.cpp)
+constexpr float kBarnHalfDepth = 3.8f;  // to the back end of the ridge
 constexpr float kRotationSpeed = 3.5f;  // radians a second
 constexpr float kBarWidth = 2.2f;
 constexpr float kBarClearance = 0.8f;  // world units over the head
@@ -167,7 +168,7 @@ void buildCamera(World& world, GameObject& centre) {
     for (float z : {-h, h})
       for (float y : {0.0f, 1.4f}) frame.framePoints.emplace_back(x, y, z);
   // And the barn's roof, so a wide window does not hide it under the band.
-  frame.framePoints.emplace_back(0, kBarnRidge, kBarnAt.z);
+  frame.framePoints.emplace_back(0, kBarnRidge, kBarnAt.z + kBarnHalfDepth);
   frame.marginTop = kFrameTop;
   frame.marginBottom = kFrameBottom;
   frame.marginSide = kFrameSide;

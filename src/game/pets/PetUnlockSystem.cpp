@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/StaticRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
@@ -29,7 +30,13 @@ int PetUnlockSystem::indexOf(std::string_view name) {
 }
 
 bool PetUnlockSystem::owned(int pet) {
-  return pet >= 0 && pet < kPets && Global::storedInt(keys::petStatus(kNames[at(pet)])) == 1;
+  if (pet < 0 || pet >= kPets) return false;
+  const int status = Global::storedInt(keys::petStatus(kNames[at(pet)]));
+  // A status that is neither 0 nor 1 was never written by a purchase; the pet is not sold
+  // again over it, so it counts as the player's rather than being neither shown nor for sale.
+  if (status != 0 && status != 1)
+    log::warn("stored {} is {}; the pet counts as owned", keys::petStatus(kNames[at(pet)]), status);
+  return status != 0;
 }
 
 void PetUnlockSystem::awake() {

@@ -1,8 +1,8 @@
 #pragma once
 // The ten pets of the arena, their prices and who owns which. A pet is owned when its stored
-// "<pet>_status" is 1; an owned pet is shown on the meadow and its card reads "PURCHASED".
-// The chicken is free, and on a first visit the only one that can be taken, so the hints that
-// hide the way out always have a way forward.
+// "<pet>_status" is not 0 (a purchase writes 1); an owned pet is shown on the meadow and its card
+// reads "PURCHASED". The chicken is free, and on a first visit the only one that can be taken, so
+// the hints that hide the way out always have a way forward.
 #include <array>
 #include <string_view>
 

@@ -49,6 +49,19 @@ TEST_F(PetArenaTest, APetCostsExactlyItsPriceAndIsBoughtOnce) {
   }
 }
 
+TEST_F(PetArenaTest, ADamagedStatusKeepsThePetInsteadOfHidingItOrSellingItAgain) {
+  firstVisitDone();
+  store->setInt("goat_status", 7);
+  open();
+  EXPECT_NE(animal("goat"), nullptr);
+  arena().OpenShop();
+  frames();
+  const int coins = Global::coins;
+  ASSERT_TRUE(press("Unlock_goat"));
+  EXPECT_EQ(Global::coins, coins);
+  EXPECT_EQ(textOf("goat_UnlockBTN_Text"), "PURCHASED");
+}
+
 TEST_F(PetArenaTest, TheFirstVisitSellsOnlyTheFreeChickenUntilItIsTapped) {
   Global::coins = 0;
   open();
