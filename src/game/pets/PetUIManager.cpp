@@ -47,7 +47,7 @@ void PetUIManager::awake() {
 void PetUIManager::start() {
   tutorial = Global::storedInt(keys::tutorial) == 1;
   setActive(backBtn, !tutorial);
-  if (tutorial) startCoroutine(ShowLater(kFirstHintDelay, firstArrow, firstDialogue));
+  if (tutorial) hint_ = startCoroutine(ShowLater(kFirstHintDelay, firstArrow, firstDialogue));
   screens::registerForBack(*this);
   SetCoinsText();
 }
@@ -74,18 +74,17 @@ void PetUIManager::OnClick_PetShopBtn() {
   setActive(firstArrow, false);
   setActive(firstDialogue, false);
   // The hint may still be on its way: it must not turn up over the open shop.
-  stopAllCoroutines();
-  if (tutorial) startCoroutine(ShowLater(kSecondHintDelay, secondArrow, secondDialogue));
+  stopCoroutine(hint_);
+  // Only while the chicken is still to be taken: once it is, the arrow would point at nothing.
+  if (tutorial && chickenToTake())
+    hint_ = startCoroutine(ShowLater(kSecondHintDelay, secondArrow, secondDialogue));
 }
 
 void PetUIManager::OnClick_BuyChickenBtn() {
-  if (Global::storedInt(keys::tutorial) != 1) return;
+  if (!chickenToTake()) return;
   storeTutorialDone();
-  stopAllCoroutines();
-  setActive(secondArrow, false);
-  setActive(secondDialogue, false);
-  setActive(tapOnPetPanel, true);
-  // The tap the hint asks for is on the meadow, which the shop covers.
+  // The tap the next hint asks for is on the meadow, which the shop covers; closing it puts
+  // that hint up.
   CloseShop();
 }
 
@@ -109,19 +108,25 @@ void PetUIManager::OnCongratulationsClosed() {
 void PetUIManager::OpenShop() {
   SoundController::ButtonClick();
   setActive(petPanel, true);
+  setActive(tapOnPetPanel, false);  // it comes back with the meadow
   OnClick_PetShopBtn();
 }
 
 void PetUIManager::CloseShop() {
   setActive(petPanel, false);
-  // Closing the shop before taking the chicken leaves the first hint to find it again.
-  if (tutorial && !shown(tapOnPetPanel) && Global::storedInt(keys::tutorial) == 1) {
-    stopAllCoroutines();
-    setActive(secondArrow, false);
-    setActive(secondDialogue, false);
-    setActive(firstArrow, true);
-    setActive(firstDialogue, true);
-  }
+  if (!tutorial) return;
+  // The hints pick up where the player is: the chicken still to take, or to tap.
+  stopCoroutine(hint_);
+  setActive(secondArrow, false);
+  setActive(secondDialogue, false);
+  const bool take = chickenToTake();
+  setActive(firstArrow, take);
+  setActive(firstDialogue, take);
+  setActive(tapOnPetPanel, !take);
+}
+
+bool PetUIManager::chickenToTake() {
+  return Global::storedInt(keys::tutorial) == 1;
 }
 
 bool PetUIManager::shopOpen() const {

@@ -54,6 +54,10 @@ class PetUIManager : public ScreenUI<PetUIManager> {
 
  private:
   Task ShowLater(float delay, Ref<GameObject> arrow, Ref<GameObject> dialogue);
+  // The first visit's chicken is not bought yet (stored "tutorial" is still 1).
+  static bool chickenToTake();
+
+  SequenceId hint_ = 0;  // the hint on its way, if any
 };
 
 }  // namespace tw

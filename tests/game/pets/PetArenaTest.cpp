@@ -91,6 +91,14 @@ TEST_F(PetArenaTest, TheFirstVisitSellsOnlyTheFreeChickenUntilItIsTapped) {
     }
   }
 
+  // Back into the shop before the tap: no arrow points at the chicken already taken, and the
+  // request to tap it waits for the meadow.
+  ASSERT_TRUE(press("PetShopBtn"));
+  seconds(PetUIManager::kSecondHintDelay + 0.05);
+  EXPECT_EQ(arena().hint(), "");
+  ASSERT_TRUE(press("PetShopClose"));
+  EXPECT_EQ(arena().hint(), "tap");
+
   tap("chiken");
   EXPECT_EQ(Global::coins, kPets[PetUnlockSystem::kChicken].coinsToGive);
   EXPECT_FALSE(arena().isTutorial());
