@@ -11,11 +11,13 @@
 #include "content/ui/UiKit.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/audio/SoundController.h"
+#include "game/pets/PetCoinPopup.h"
 #include "game/pets/PetHintArrow.h"
 #include "game/pets/PetUIManager.h"
 #include "game/pets/PetUnlockSystem.h"
@@ -245,6 +247,19 @@ GameObject& buildArenaInterface(World& world) {
   open.addClickHandler([self](Button&) {
     if (PetUIManager* m = self.get()) m->OpenShop();
   });
+  // What a tap paid, gold on a dark pill so it reads over the grass.
+  Image& popup = card(world, "CoinPopup", r, anchors::bottomLeft, {0, 0}, {170, 84},
+                      glm::vec4(0.055f, 0.165f, 0.278f, 0.85f));
+  popup.raycastTarget = false;
+  Text& amount = value(world, "Amount", popup.transform(), sizes::heading, colors::gold);
+  amount.bold = true;
+  amount.alignment = TextAnchor::MiddleCenter;
+  amount.raycastTarget = false;
+  amount.getComponent<RectTransform>()->stretch(6, 4, 6, 4);
+  popup.gameObject().addComponent<CanvasGroup>();
+  popup.gameObject().addComponent<PetCoinPopup>();
+  popup.gameObject().setActive(false);
+  arena.coinPopup = &popup.gameObject();
   // Drawn in this order: the shop covers the meadow and its button, the band stays above
   // the shop (the balance shows what a purchase leaves), and the hints lie over everything.
   buildShop(world, r, arena, shop, self);

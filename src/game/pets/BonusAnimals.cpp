@@ -207,6 +207,10 @@ void BonusAnimals::onTapped() {
   // The tap's time and its coins reach the file in the one save of the credit.
   Global::coins += coinsToGive;
   Global::Save();
+  if (PetUIManager* ui = PetUIManager::live()) {
+    const PetBar* bar = fillImage.get();
+    ui->ShowCoins(bar ? bar->transform().position() : transform().position(), coinsToGive);
+  }
 }
 
 Task BonusAnimals::ResumeAfterJump() {

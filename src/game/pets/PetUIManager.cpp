@@ -6,6 +6,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundController.h"
+#include "game/pets/PetCoinPopup.h"
 #include "game/pets/PetUnlockSystem.h"
 #include "game/session/Global.h"
 #include "game/session/LevelCatalogue.h"
@@ -98,6 +99,15 @@ void PetUIManager::OnClick_Chicken() {
   storeTutorialDone();
   tutorial = false;
   if (PetUnlockSystem* pets = PetUnlockSystem::instance.get()) pets->setThingsAtStart();
+}
+
+void PetUIManager::ShowCoins(const glm::vec3& from, int amount) {
+  const GameObject* shape = coinPopup.get();
+  if (!shape) return;
+  GameObject& copy = world().instantiate(*shape, shape->transform().parent());
+  if (Text* t = copy.getComponentInChildren<Text>(true)) t->setText("+" + std::to_string(amount));
+  copy.getComponent<PetCoinPopup>()->from = from;
+  copy.setActive(true);
 }
 
 void PetUIManager::OnCongratulationsClosed() {

@@ -8,6 +8,8 @@
 // The back key always leaves (closing the shop first when it is open), hints or not.
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 #include "game/menus/ScreenUI.h"
 
 namespace tw {
@@ -26,6 +28,7 @@ class PetUIManager : public ScreenUI<PetUIManager> {
   Ref<GameObject> firstArrow, firstDialogue, secondArrow, secondDialogue;
   Ref<GameObject> tapOnPetPanel, congratulationsPanel, backBtn;
   Ref<Text> coinsText;
+  Ref<GameObject> coinPopup;  // template: a hidden "+N" text shown as a copy on each payment
   bool tutorial = true;
 
   void SetCoinsText();
@@ -39,6 +42,8 @@ class PetUIManager : public ScreenUI<PetUIManager> {
   void OpenShop();
   void CloseShop();
   void OnCongratulationsClosed();
+  // "+amount" rising from a world point: what a tap on an animal paid.
+  void ShowCoins(const glm::vec3& from, int amount);
   void OnBackPressed();
   bool shopOpen() const;
   // A panel lies over the meadow: a touch there is the panel's, never an animal's.

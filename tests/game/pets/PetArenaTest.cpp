@@ -9,6 +9,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/pets/PetCoinPopup.h"
 
 namespace tw::test {
 namespace {
@@ -145,6 +146,9 @@ TEST_F(PetArenaTest, ATapPaysOnlyWhenTheBarIsFullAndNeverThroughTheShop) {
       << "the tap's time is stored with its coins";
   EXPECT_FALSE(dog.ready());
   EXPECT_EQ(world.findObjectsOfType<ParticleSystem>().size(), 1u) << "one coin burst";
+  EXPECT_EQ(textOf("Amount"), "+" + std::to_string(paid));
+  seconds(PetCoinPopup::kSeconds + 0.1);
+  EXPECT_EQ(textOf("Amount"), "") << "the amount floats away";
 
   tap("dog");
   EXPECT_EQ(Global::coins, start + paid) << "the bar has only just started to refill";
