@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/Game.h"
+#include "content/pets/PetSheet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -18,7 +19,6 @@
 #include "game/hud/HudUI.h"
 #include "game/menus/ScreenUI.h"
 #include "game/session/Global.h"
-#include "game/session/LevelCatalogue.h"
 #include "game/session/StoredKeys.h"
 #include "testkit/Soak.h"
 
@@ -56,13 +56,10 @@ const std::map<std::string, ScreenRule, std::less<>>& screenRules() {
       // there), and its outcomes are revives, not coins.
       {"SponsorCardUI", {false, false, 100}},
       {"DailyPanelUI", {false, false, 100}},
+      // The pet arena sells pets and pays a tap on a pet whose bar is full: one tap a frame.
+      {"PetUIManager", {true, false, content::pets::maxCoinsToGive()}},
   };
   return rules;
-}
-
-const std::set<std::string, std::less<>>& moneyScenes() {
-  static const std::set<std::string, std::less<>> s = {std::string(scenes::petShop)};
-  return s;
 }
 
 struct Observation {
@@ -393,8 +390,7 @@ class Monkey {
   }
 
   void judgeChange(int before, int after, const Observation& now) {
-    bool mayFall = moneyScenes().count(now.scene) || moneyScenes().count(last_.scene);
-    bool runCredit = false, unlimited = mayFall, ownMoney = false;
+    bool mayFall = false, runCredit = false, unlimited = false, ownMoney = false;
     int64_t ceiling = 0;
     // The largest reward a screen that never pays out the run could have paid: a trivia win over
     // the HUD is that screen's, and leaves the run's coins owed.

@@ -12,6 +12,7 @@
 #include "app/Game.h"
 #include "app/StateDump.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Signals.h"
@@ -427,7 +428,12 @@ void ScriptDriver::commandTap(const std::string& name) {
   const Camera* cam = Camera::main(game_.world());
   if (!cam) throw ScriptError{"no main camera to tap through"};
   const glm::vec2 size = game_.input().screenSize();
-  const glm::vec3 p = cam->worldToScreenPoint(target->transform().position(), size);
+  // Aim at the middle of what a finger would hit: an object's origin may lie at its feet,
+  // on the very edge of its collider.
+  const Collider* hit = target->getComponent<Collider>();
+  const glm::vec3 aim =
+      hit && hit->enabled() ? hit->worldBounds().center() : target->transform().position();
+  const glm::vec3 p = cam->worldToScreenPoint(aim, size);
   if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y)
     throw ScriptError{"object " + quotedWord(name) + " is not on screen"};
   using T = InputEvent::Type;

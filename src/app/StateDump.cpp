@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -31,6 +32,9 @@
 #include "game/hud/HudUI.h"
 #include "game/menus/ScreenUI.h"
 #include "game/menus/ScrollSnapRect.h"
+#include "game/pets/BonusAnimals.h"
+#include "game/pets/PetUIManager.h"
+#include "game/pets/PetUnlockSystem.h"
 #include "game/services/AdManager.h"
 #include "game/services/DailyReward.h"
 #include "game/services/FortuneWheelManager.h"
@@ -297,6 +301,36 @@ json triviaJson() {
   return nullptr;
 }
 
+// The pet arena: its hints and shop, and each of the ten animals, shown or not.
+json petsJson() {
+  const PetUnlockSystem* shop = PetUnlockSystem::instance.get();
+  if (!shop) return nullptr;
+  const PetUIManager* arena = PetUIManager::live();
+  json animals = json::array();
+  for (int i = 0; i < PetUnlockSystem::kPets; ++i) {
+    const GameObject* o = shop->pets[static_cast<size_t>(i)].get();
+    const BonusAnimals* a = o ? o->getComponent<BonusAnimals>() : nullptr;
+    const Animator* anim = o ? o->getComponent<Animator>() : nullptr;
+    const glm::vec3 p = o ? o->transform().position() : glm::vec3(0);
+    animals.push_back(
+        {{"pet", std::string(PetUnlockSystem::kNames[static_cast<size_t>(i)])},
+         {"name", o ? json(o->name()) : json(nullptr)},
+         {"owned", PetUnlockSystem::owned(i)},
+         {"shown", o && o->activeInHierarchy()},
+         {"x", p.x},
+         {"y", p.y},
+         {"z", p.z},
+         {"fill", a ? json(a->fill()) : json(nullptr)},
+         {"ready", a && a->ready()},
+         {"moving", a && a->moving},
+         {"animation", anim ? json(std::string(anim->currentStateName(0))) : json(nullptr)}});
+  }
+  return {{"tutorial", arena ? json(arena->isTutorial()) : json(nullptr)},
+          {"hint", arena ? json(std::string(arena->hint())) : json(nullptr)},
+          {"shopOpen", arena && arena->shopOpen()},
+          {"animals", std::move(animals)}};
+}
+
 }  // namespace
 
 json clockJson(Platform& platform) {
@@ -441,6 +475,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["trivia"] = triviaJson();
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
+  j["pets"] = petsJson();
   j["clock"] = clockJson(game.platform());
   j["services"] = servicesJson(game.platform());
   j["access"] = accessJson(game.platform());

@@ -2,6 +2,7 @@
 
 #include "content/gallery/GalleryScene.h"
 #include "content/levels/LevelScenes.h"
+#include "content/pets/PetScenes.h"
 #include "content/run/RunScene.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/UiTemplates.h"
@@ -16,6 +17,7 @@ void registerAll(Catalog& catalog) {
   registerRunTemplates(catalog);
   registerEndTemplates(catalog);
   registerLevelScenes(catalog);
+  registerPetScenes(catalog);
 }
 
 }  // namespace tw::content

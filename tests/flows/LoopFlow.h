@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -21,14 +22,16 @@ class LoopFlow : public ::testing::Test {
 
   LoopFlow() { relaunch(); }
 
-  // gl: with an offscreen GL context, so frames are drawn as for a screenshot.
-  void relaunch(bool gl = false) {
+  // gl: with an offscreen GL context, so frames are drawn as for a screenshot; clock: the
+  // device clock's start (local ticks), as --clock sets it.
+  void relaunch(bool gl = false, std::optional<int64_t> clock = {}) {
     game.reset();
     GameOptions o;
     o.dataDir = dir.path();
     o.headless = true;
     o.offscreenGl = gl;
     o.mute = true;
+    o.clockStart = clock;
     game = std::make_unique<Game>(o);
     game->launch();
   }

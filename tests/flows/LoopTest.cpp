@@ -39,8 +39,8 @@ TEST_F(LoopTest, TheMenuSailsIntoTheNextLevelWhichCrawlsUntilTheStartPanelIsTapp
   EXPECT_EQ(s["screens"], json::array({"MainMenuUI"}));
   EXPECT_EQ(s["buttons"],
             json::array({"Buy", "Settings", "Info", "Feedback", "Trivia", "LeaderBoard",
-                         "NativeShare", "DailyReward", "PrevShip", "NextShip", "NovicePlay",
-                         "NovicePlay (1)", "ExpertPlay", "Bonus"}));
+                         "NativeShare", "PetArena", "DailyReward", "PrevShip", "NextShip",
+                         "NovicePlay", "NovicePlay (1)", "ExpertPlay", "Bonus"}));
 
   s = run(std::string("press NovicePlay\n") + kFade);
   EXPECT_EQ(s["scene"], "Main GamePlaySeaWhale - Copy") << "a fresh install starts at level 1";

@@ -43,7 +43,7 @@ class MenuFlowTest : public LoopFlow {
 TEST_F(MenuFlowTest, TheMagnetBoughtInTheStoreLastsItsUpgradedTimeInTheNextRun) {
   json s = run("");
   // The first video of the launch is still loading when the menu opens.
-  EXPECT_EQ(s["disabled"], json::array({"WatchAd", "PetArena"}));
+  EXPECT_EQ(s["disabled"], json::array({"WatchAd"}));
   EXPECT_EQ(s["carousel"], json({{"page", 0}, {"pages", 10}}));
   EXPECT_EQ(s["store"], nullptr);
   s = run("press Buy\npress StoreHeader1\npress StoreItem1_0");

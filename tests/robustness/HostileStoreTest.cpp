@@ -34,8 +34,9 @@ std::vector<std::pair<std::string, StoredType>> everyKey() {
     } else if (pattern == "Ship # Unlocked") {
       for (int ship = 0; ship < 10; ++ship) out.emplace_back(keys::shipUnlocked(ship), k.type);
     } else if (pattern.front() == '*') {
-      for (const char* pet : {"cat", "chicken", "dog", "cow", "duck", "goat", "pig", "pony",
-                              "puppy", "sheep", "Cat", "Dog"})
+      // The animals by object name, the chicken's being "chiken".
+      for (const char* pet : {"cat", "chicken", "chiken", "dog", "cow", "duck", "goat", "pig",
+                              "pony", "puppy", "sheep", "Cat", "Dog"})
         out.emplace_back(keys::lastClicked(pet), k.type);
     } else {
       out.emplace_back(pattern, k.type);

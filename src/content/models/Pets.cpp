@@ -8,6 +8,7 @@
 #include "content/models/ModelFamilies.h"
 #include "content/models/Palette.h"
 #include "content/models/Parts.h"
+#include "content/models/PetParts.h"
 #include "content/models/Shapes.h"
 #include "engine/render/MeshBuilder.h"
 
@@ -18,6 +19,25 @@ namespace pal = tw::palette;
 using parts::rod;
 
 enum class Ears { Pointed, Floppy, Round, Side };
+
+// While a rig is being built the legs go here, each as its own mesh hung from its hip, instead
+// of into the body. Thread-local: meshes may be built off the main thread.
+thread_local PetRig* legSink = nullptr;
+
+// A leg drawn by `draw` in the leg's own space (hip at the origin), either into the body at
+// `hip` or, while a rig is built, as a mesh of its own.
+template <class Draw>
+void leg(MeshBuilder& b, const glm::vec3& hip, Draw draw) {
+  if (!legSink) {
+    b.pushTransform(place(hip));
+    draw(b);
+    b.popTransform();
+    return;
+  }
+  MeshBuilder own;
+  draw(own);
+  legSink->legs.push_back({own.buildShared("PetLeg"), hip});
+}
 
 struct Quadruped {
   float length;  // body, nose excluded
@@ -38,11 +58,13 @@ glm::vec3 quadruped(MeshBuilder& b, const Quadruped& q) {
   const float bodyY = q.legLength + q.height * 0.5f;
   b.icoSphere(place({0, bodyY, 0}, {q.width, q.height, q.length}), 1, q.coat);
   const float lx = q.width * 0.3f, lz = q.length * 0.32f, lw = q.width * 0.26f;
-  for (float sx : {-1.0f, 1.0f})
-    for (float sz : {-1.0f, 1.0f})
-      b.frustum(place({sx * lx, (q.legLength + q.height * 0.2f) * 0.5f, sz * lz},
-                      {lw, q.legLength + q.height * 0.2f, lw}),
-                5, 0.8f, q.legs);
+  const float legLength = q.legLength + q.height * 0.2f;
+  // Front legs first, then the hind ones, left before right: the order rigs rely on.
+  for (float sz : {1.0f, -1.0f})
+    for (float sx : {-1.0f, 1.0f})
+      leg(b, {sx * lx, legLength, sz * lz}, [&](MeshBuilder& m) {
+        m.frustum(place({0, -legLength * 0.5f, 0}, {lw, legLength, lw}), 5, 0.8f, q.legs);
+      });
   const glm::vec3 head(0, bodyY + q.height * 0.3f + q.neck, q.length * 0.5f + q.headSize * 0.3f);
   if (q.neck > 0)
     rod(b, {0, bodyY + q.height * 0.2f, q.length * 0.38f}, head, q.headSize * 0.7f, 6, q.coat);
@@ -281,8 +303,10 @@ void bird(MeshBuilder& b, const Bird& k) {
   b.icoSphere(place(head, glm::vec3(0.2f)), 1, k.body);
   for (float s : {-1.0f, 1.0f}) {
     b.icoSphere(place({s * 0.15f, 0.3f, -0.02f}, {0.06f, 0.16f, 0.26f}), 0, k.wing);
-    rod(b, {s * 0.06f, 0.16f, 0}, {s * 0.06f, 0, 0.02f}, 0.03f, 3, pal::beak);
-    b.box(place({s * 0.06f, 0.01f, 0.06f}, {0.08f, 0.02f, 0.1f}), pal::beak);
+    leg(b, {s * 0.06f, 0.16f, 0}, [](MeshBuilder& m) {
+      rod(m, {0, 0, 0}, {0, -0.16f, 0.02f}, 0.03f, 3, pal::beak);
+      m.box(place({0, -0.15f, 0.06f}, {0.08f, 0.02f, 0.1f}), pal::beak);
+    });
   }
   parts::eyes(b, head + glm::vec3(0, 0.03f, 0.08f), 0.12f, 0.035f);
   if (k.flatBill)
@@ -307,6 +331,19 @@ void duck(MeshBuilder& b) {
 }
 
 }  // namespace
+
+PetRig petRig(std::string_view name) {
+  PetRig rig;
+  for (const ModelEntry& e : petModels()) {
+    if (e.name != name) continue;
+    MeshBuilder b;
+    legSink = &rig;
+    e.build(b);
+    legSink = nullptr;
+    rig.body = b.buildShared(std::string(name) + "_body");
+  }
+  return rig;
+}
 
 std::vector<ModelEntry> petModels() {
   return {{"Pet_cat", cat},     {"Pet_chicken", chicken}, {"Pet_dog", dog}, {"Pet_cow", cow},

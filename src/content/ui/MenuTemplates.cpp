@@ -251,8 +251,9 @@ GameObject& buildMainMenu(World& world) {
   balance.gameObject().setName("TotalCoins");
   menu.txtTotalCoins = &balance;
 
-  // The right column opens the game's own screens; the left one holds the services that are
-  // not in the game yet, shown but not pressable until each is built.
+  // The right column opens the game's own screens; the left one the quiz, the outside
+  // services, the pet arena and the daily reward. A button whose feature cannot work yet (the
+  // quiz without its banks) stands in the layout, shown but not pressable.
   struct Side {
     const char* name;
     const char* iconName;
@@ -267,7 +268,7 @@ GameObject& buildMainMenu(World& world) {
                        {"LeaderBoard", "Leaderboard", "menu.leaderboard", true},
                        {"NativeShare", "Share", "menu.share", true},
                        {"WatchAd", "Video", "menu.watchAd", true},
-                       {"PetArena", "Heart", "menu.petArena", false},
+                       {"PetArena", "Heart", "menu.petArena", true},
                        {"DailyReward", "Home", "menu.dailyReward", true}};
   auto column = [&](std::span<const Side> sides, float x) {
     float y = kSideTopY;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Texts.h"
 #include "game/audio/SoundController.h"
+#include "game/menus/Fader.h"
 #include "game/menus/InfoUI.h"
 #include "game/menus/PlayButtons.h"
 #include "game/menus/ScrollSnapRect.h"
@@ -99,6 +100,11 @@ int MainMenuUI::currentPage() const {
 }
 
 void MainMenuUI::OnButtonPressed(const std::string& button) {
+  // The way into the arena goes quiet at once: the music stops under the fade, no click.
+  if (button == "PetArena") {
+    OnClick_PetArena();
+    return;
+  }
   SoundController::ButtonClick();
   World& w = world();
   if (PlayButtons::Press(w, button, &gameObject())) return;
@@ -127,12 +133,11 @@ void MainMenuUI::OnButtonPressed(const std::string& button) {
   } else if (button == "NotificationOk") {
     OnNotificationClosed();
   }
-  // "PetArena" stands disabled in the layout until its feature is in the game.
 }
 
 void MainMenuUI::OnClick_PetArena() {
-  // The pet arena is not in the game yet; its button stands disabled, so nothing loads a
-  // scene that is not there.
+  Fader::FadeToScene(world(), std::string(scenes::petShop), &gameObject(),
+                     [] { SoundController::StopSource("Music"); });
 }
 
 void MainMenuUI::setUpPanelScreen() {

@@ -1,7 +1,7 @@
 #pragma once
 // The front of the game: the balance, the play buttons, the boat carousel with its
-// Select / Buy button, and the way into the store, the settings, info and feedback. Buttons of
-// services that are not in the game yet stand in the layout, shown but not pressable.
+// Select / Buy button, and the way into the store, the settings, info, feedback and the pet
+// arena. A button whose feature cannot work yet stands in the layout, shown but not pressable.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -112,13 +112,9 @@ TEST_F(MainMenuTest, ABoatCostsExactlyFiveThousand) {
   EXPECT_FALSE(showing("ShipBuy")) << "bought and chosen";
 }
 
-TEST_F(MainMenuTest, ServicesNotInTheGameStandDisabled) {
-  for (const char* name : {"PetArena"}) {
-    EXPECT_FALSE(showing(name)) << name;
-    EXPECT_NE(world.find(name), nullptr) << name << " has its place in the layout";
-  }
+TEST_F(MainMenuTest, EveryScreenOfTheMenuCanBeReached) {
   for (const char* name : {"Buy", "Settings", "Info", "Feedback", "Trivia", "LeaderBoard",
-                           "NativeShare", "DailyReward"})
+                           "NativeShare", "DailyReward", "PetArena"})
     EXPECT_TRUE(showing(name)) << name;
 }
 
