@@ -110,12 +110,13 @@ void addCrocodiles(World& world, GameObject& holder) {
   GameObject& leap =
       creature(world, holder, kLeapingCroc, anim::crocodileController(), kCrocHitPoints, {2, 2, 2});
   leap.transform().setEulerAngles({0, 180, 0});
-  leap.addComponent<CrocAnimation>();
+  // Each one asks for the fire hint as it appears.
+  leap.addComponent<CrocAnimation>().hint.show = true;
   offer(world, leap);
   GameObject& lurk =
       creature(world, holder, kLurkingCroc, anim::crocodileController(), kCrocHitPoints, {2, 2, 2});
   lurk.transform().setEulerAngles({0, 180, 0});
-  lurk.addComponent<CrocAnimation2>();
+  lurk.addComponent<CrocAnimation2>().hint.show = true;
   offer(world, lurk);
 }
 

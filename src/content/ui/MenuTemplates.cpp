@@ -425,7 +425,11 @@ GameObject& buildInfo(World& world) {
   Text& body = label(world, "Body", panel.transform(), "info.body", sizes::body - 6);
   body.wrap = true;
   body.bestFit = true;
-  place(body.gameObject(), anchors::centre, {0, 90}, {820, 900});
+  place(body.gameObject(), anchors::centre, {0, 130}, {820, 840});
+  // The intro story again, from the page that tells how to sail.
+  Button& story = button(world, "InfoStory", panel.transform(), "info.story", colors::primary);
+  place(story.gameObject(), anchors::bottom, {0, 260}, {400, 130});
+  onClick(story, self, &InfoUI::OnStoryPressed);
   return root;
 }
 }  // namespace
@@ -440,6 +444,7 @@ void registerMenuTemplates(Catalog& catalog) {
   registerStoreTemplates(catalog);
   registerServiceTemplates(catalog);
   registerTriviaTemplates(catalog);
+  registerIntroTemplates(catalog);
 }
 
 }  // namespace tw::content

@@ -10,7 +10,7 @@ namespace tw {
 void CrocAnimation2::start() {
   player = Ref<GameObject>(world().findWithTag("Ship"));
   anim = Ref<Animator>(gameObject().getComponentInChildren<Animator>(true));
-  askForHint(crocTut, "crocTut");
+  askForHint(*this, hint, crocTut, "crocTut");
 }
 
 bool CrocAnimation2::attackStarts() {

@@ -2,12 +2,14 @@
 
 #include "engine/core/World.h"
 #include "game/audio/SoundController.h"
+#include "game/tutorial/AnimationVideo.h"
 
 namespace tw {
 
 const HandlerTable* InfoUI::handlers() const {
   static const HandlerTable table = HandlerTable::of<InfoUI>({
       {"OnBackPressed", &InfoUI::OnBackPressed},
+      {"OnStoryPressed", &InfoUI::OnStoryPressed},
   });
   return &table;
 }
@@ -23,6 +25,11 @@ void InfoUI::start() {
 void InfoUI::OnBackPressed() {
   SoundController::ButtonClick();
   world().destroy(gameObject());
+}
+
+void InfoUI::OnStoryPressed() {
+  SoundController::ButtonClick();
+  AnimationVideo::Open(world(), "NovicePlay");
 }
 
 void InfoUI::onDestroy() {

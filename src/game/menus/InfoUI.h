@@ -12,6 +12,8 @@ class InfoUI : public ScreenUI<InfoUI> {
   static constexpr std::string_view kName = "InfoUI";
 
   void OnBackPressed();
+  // Tells the story again; its end starts the next Novice run.
+  void OnStoryPressed();
 
   const HandlerTable* handlers() const override;
   void awake() override;

@@ -53,6 +53,8 @@ inline constexpr std::string_view tutorial = "tutorial";
 inline constexpr std::string_view bridgeTut = "bridgeTut";
 inline constexpr std::string_view treebridgeTut = "treebridgeTut";
 inline constexpr std::string_view crocTut = "crocTut";
+// 1 once a player has seen the intro story to its end (or skipped it).
+inline constexpr std::string_view introShown = "introShown";
 
 // "store_" + tab + "_" + item; tabs: 0 weapons, 1 power-ups, 2 boat, 3 consumables.
 std::string store(int tab, int item);

@@ -151,7 +151,8 @@ TEST_P(RunFramingTest, WholeBoatShowsInEveryLaneWithNothingOverIt) {
 }
 
 TEST_P(RunFramingTest, PushPanelWithItsButtonUpCoversNoLane) {
-  run("scene Main GamePlayMountains\nframes 30\npress InGameStartPanel\nseconds 11\n");
+  run("prefs set tut int 1\nscene Main GamePlayMountains\nframes 30\npress "
+      "InGameStartPanel\nseconds 11\n");
   const GameObject* push = game->world().find("PushButton");
   ASSERT_NE(push, nullptr) << "the mountain river carries the push panel";
   ASSERT_TRUE(push->activeInHierarchy()) << "the gauge is full: the button is up";
