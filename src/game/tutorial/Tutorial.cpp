@@ -24,6 +24,11 @@ void show(const Ref<GameObject>& o, bool shown) {
 
 }  // namespace
 
+bool Tutorial::guiding() {
+  const Tutorial* t = live();
+  return t && t->tut;
+}
+
 const HandlerTable* Tutorial::handlers() const {
   static const HandlerTable table = HandlerTable::of<Tutorial>({{"RunStep", &Tutorial::runStep}});
   return &table;

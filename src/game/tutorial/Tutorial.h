@@ -42,6 +42,9 @@ class Tutorial : public ScreenUI<Tutorial> {
   // Template: the length of one piece of the start water, which the track takes over from.
   float waterPiece = 240;
 
+  // A tutorial's guided part is running: the hazards on their own timers hold back.
+  static bool guiding();
+
   // Runs the step `tutValues` now, as the timer would.
   void runStep();
 
