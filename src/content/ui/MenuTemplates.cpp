@@ -425,7 +425,7 @@ GameObject& buildInfo(World& world) {
   Text& body = label(world, "Body", panel.transform(), "info.body", sizes::body - 6);
   body.wrap = true;
   body.bestFit = true;
-  place(body.gameObject(), anchors::centre, {0, 130}, {820, 840});
+  place(body.gameObject(), anchors::centre, {0, 100}, {820, 780});
   // The intro story again, from the page that tells how to sail.
   Button& story = button(world, "InfoStory", panel.transform(), "info.story", colors::primary);
   place(story.gameObject(), anchors::bottom, {0, 260}, {400, 130});

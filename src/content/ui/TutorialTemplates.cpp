@@ -30,8 +30,8 @@ using namespace ui;
 
 // The hint card hangs under the level title, between the dolphin button and the right edge
 // (the card's centre sits right of the screen's so the dolphin's button stays clear).
-constexpr glm::vec2 kCardAt{100, -440};
-constexpr glm::vec2 kCardSize{600, 160};
+constexpr glm::vec2 kCardAt{100, -430};
+constexpr glm::vec2 kCardSize{620, 180};
 constexpr glm::vec4 kCardShade{0.055f, 0.165f, 0.278f, 0.78f};
 // The gestures are drawn beside the card's text, on its left.
 constexpr float kGesture = 130;
@@ -86,7 +86,8 @@ Image& hintCard(World& world, Transform& parent, const std::string& name, const 
 GameObject& gesture(World& world, Transform& parent, const char* name, const char* arrow,
                     float arrowTurn) {
   GameObject& g = group(world, name, parent);
-  place(g, anchors::top, {kCardAt.x - kCardSize.x / 2 + 30 + kGesture / 2, kCardAt.y - 80},
+  place(g, anchors::top,
+        {kCardAt.x - kCardSize.x / 2 + 30 + kGesture / 2, kCardAt.y - kCardSize.y / 2},
         {kGesture, kGesture});
   Image& a = icon(world, "Arrow", g.transform(), arrow, {kGesture * 0.7f, kGesture * 0.7f});
   place(a.gameObject(), anchors::centre, {0, 18}, {kGesture * 0.7f, kGesture * 0.7f});

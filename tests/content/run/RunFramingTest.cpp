@@ -164,6 +164,23 @@ TEST_P(RunFramingTest, PushPanelWithItsButtonUpCoversNoLane) {
   }
 }
 
+TEST_P(RunFramingTest, NoTutorialHintCoversTheBoat) {
+  // A fresh install's run opens on the tutorial; the boat sails on in the middle lane while
+  // each hint in turn is up.
+  run("scene Main GamePlay\nframes 30\npress InGameStartPanel\n");
+  const GameObject* hints = game->world().find("Hints");
+  ASSERT_NE(hints, nullptr) << "the run opens on the tutorial";
+  double at = 0.5;
+  for (double step : {3.0, 5.0, 10.0, 15.0, 20.0, 25.0, 34.0}) {
+    SCOPED_TRACE(std::to_string(step) + " s");
+    run("seconds " + std::to_string(step - at) + "\n");
+    at = step;
+    // Every graphic on show, the HUD's and the hint's.
+    expectBoatClear(0);
+    EXPECT_TRUE(hints->activeInHierarchy());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RunFramingTest, ::testing::ValuesIn(kShapes),
                          [](const auto& info) {
                            std::string n = info.param.name;
