@@ -305,7 +305,7 @@ json tutorialJson() {
     json hints = json::array();
     for (const Ref<GameObject>* h :
          {&t->LeftArrow, &t->RightArrow, &t->UpArrow, &t->DownArrow, &t->attackArrow,
-          &t->dolphArrow, &t->tapCollect, &t->welcomeText})
+          &t->dolphArrow, &t->dolphStoreText, &t->tapCollect, &t->welcomeText})
       if (const GameObject* g = h->get(); g && g->activeSelf()) hints.push_back(g->name());
     j = {{"step", Tutorial::tutValues},
          {"guided", t->tut},

@@ -134,6 +134,8 @@ GameObject& buildTutorial(World& world) {
   tut.dolphArrow = &pointer(world, h, "DolphArrow", anchors::bottomLeft, kDolphinButton,
                             {0, kButtonRadius + kPointer / 2}, 180);
   tut.dolphText = &hintCard(world, h, "DolphText", "tutorial.dolphin", false).gameObject();
+  tut.dolphStoreText =
+      &hintCard(world, h, "DolphStoreText", "tutorial.dolphinStore", false).gameObject();
   tut.tapCollect = &pointer(world, h, "TapCollect", anchors::bottomRight, kTapAt, {0, 0}, 90);
   tut.tapText = &hintCard(world, h, "TapText", "tutorial.tap", false).gameObject();
   tut.welcomeText = &hintCard(world, h, "WelcomeText", "tutorial.welcome", false).gameObject();

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hud/HudUI.h"
 #include "game/ship/ShipMovement.h"
 #include "game/track/EnvironmentGenerator.h"
 
@@ -127,14 +128,20 @@ void Tutorial::runStep() {
     case 5:
       show(attackArrow, false);
       show(arrowText, false);
-      show(dolphArrow, true);
-      show(dolphText, true);
+      {
+        // The pointer shows the dolphin's button, which is only there while a dolphin is left.
+        const bool dolphins = HudUI::spPowerCount > 0;
+        show(dolphArrow, dolphins);
+        show(dolphText, dolphins);
+        show(dolphStoreText, !dolphins);
+      }
       tutValues = 6;
       time = 5;
       break;
     case 6:
       show(dolphArrow, false);
       show(dolphText, false);
+      show(dolphStoreText, false);
       show(tapCollect, true);
       show(tapText, true);
       place(coins, 6, z - 70);

@@ -33,6 +33,8 @@ class Tutorial : public ScreenUI<Tutorial> {
   int time = 2;
   Ref<GameObject> RightArrow, LeftArrow, UpArrow, DownArrow, attackArrow, dolphArrow, tapCollect;
   Ref<GameObject> rightText, leftText, upText, downText, arrowText, dolphText, tapText, welcomeText;
+  // Template: the dolphin hint for a player with no dolphin left, whose button is not on show.
+  Ref<GameObject> dolphStoreText;
   Ref<GameObject> boat;
   bool up = false;
   // Template: how far the jump pointer climbs before it starts its swipe again.

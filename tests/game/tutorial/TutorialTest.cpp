@@ -8,6 +8,7 @@
 #include "../menus/ScreenWorld.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/hud/HudUI.h"
 #include "game/ship/ShipMovement.h"
 #include "game/track/EnvironmentGenerator.h"
 #include "game/tutorial/Tutorial.h"
@@ -32,6 +33,7 @@ class TutorialTest : public ScreenWorld {
       ship->generator = Ref<EnvironmentGenerator>(generator);
       ship->randomHazards = Ref<Component>(hazards);
     });
+    HudUI::spPowerCount = 2;  // a new player's dolphins
   }
 
   Tutorial& open() {
@@ -123,6 +125,23 @@ TEST_F(TutorialTest, EachStepShowsItsOwnHintAndHidesTheOneBefore) {
   }
   seconds(30 - now);
   for (const Ref<GameObject>* h : all) EXPECT_FALSE((*h)->activeSelf()) << (*h)->name();
+}
+
+TEST_F(TutorialTest, WithoutADolphinLeftTheDolphinHintPointsAtTheStoreInstead) {
+  for (int dolphins : {2, 0}) {
+    SCOPED_TRACE(dolphins);
+    Tutorial& t = open();
+    HudUI::spPowerCount = dolphins;
+    Tutorial::tutValues = 5;
+    t.runStep();
+    EXPECT_EQ(t.dolphArrow->activeSelf(), dolphins > 0) << "no button to point at";
+    EXPECT_EQ(t.dolphText->activeSelf(), dolphins > 0);
+    EXPECT_EQ(t.dolphStoreText->activeSelf(), dolphins == 0);
+    t.runStep();
+    EXPECT_FALSE(t.dolphStoreText->activeSelf()) << "gone with the next step";
+    world.destroy(t.gameObject());
+    frames();
+  }
 }
 
 TEST_F(TutorialTest, TheFireStepBlocksAllThreeLanesEightyAhead) {
