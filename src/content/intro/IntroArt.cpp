@@ -148,9 +148,11 @@ void ark(Page& p, vec2 at, float scale) {
 }
 
 // A stylised animal side-on: a body, a head on a neck, four legs. `h` is the body's height.
+enum class Feature { None, Trunk, Wool, Spots };
 struct Beast {
   vec4 colour;
   float bodyW, bodyH, neckH, legH;
+  Feature feature = Feature::None;
 };
 void beast(Page& p, vec2 foot, const Beast& b, float facing) {
   const float f = facing;
@@ -170,6 +172,28 @@ void beast(Page& p, vec2 foot, const Beast& b, float facing) {
   p.quad(head + vec2(-1.4f, -1.2f), head + vec2(1.4f, -1.2f), head + vec2(f * 3.2f, 0.8f),
          head + vec2(-f * 0.8f, 1.0f), shade(b.colour, 1.08f));
   p.disc(head + vec2(f * 0.6f, -0.4f), {0.35f, 0.35f}, 6, pal::paintBlack);
+  switch (b.feature) {
+    case Feature::Trunk:
+      // A broad ear behind the eye and the trunk hanging from the face.
+      p.disc(head + vec2(-f * 1.2f, 0.3f), {1.6f, 2.0f}, 6, shade(b.colour, 0.85f));
+      p.quad(head + vec2(f * 2.4f, 0.2f), head + vec2(f * 3.4f, 0.4f), head + vec2(f * 3.0f, 5.0f),
+             head + vec2(f * 2.2f, 4.8f), shade(b.colour, 0.92f));
+      break;
+    case Feature::Wool:
+      for (int i = 0; i < 5; ++i)
+        p.disc(body + vec2((static_cast<float>(i) - 2) * b.bodyW * 0.2f, -b.bodyH * 0.35f),
+               vec2(b.bodyH * 0.4f), 6, shade(b.colour, i % 2 ? 0.95f : 1.04f));
+      break;
+    case Feature::Spots:
+      for (int i = 0; i < 4; ++i)
+        p.disc(
+            body + vec2((static_cast<float>(i) - 1.5f) * b.bodyW * 0.22f, (i % 2 ? 0.8f : -0.8f)),
+            {0.9f, 0.7f}, 5, pal::woodDark);
+      p.disc(shoulder + vec2(f * 0.8f, -b.neckH * 0.5f), {0.5f, 0.5f}, 5, pal::woodDark);
+      break;
+    case Feature::None:
+      break;
+  }
 }
 
 void mountain(Page& p, float x, float base, float w, float h, const vec4& c, bool snow) {
@@ -259,9 +283,9 @@ void animals(Page& p) {
   // The ramp up to the door, and the pairs on their way.
   p.quad({30, 84}, {60, 58}, {63, 59}, {34, 86}, pal::woodLight);
   p.rect(58, 49, 64, 58, pal::woodTar);
-  const Beast giraffe{pal::paintYellow, 8, 5, 12, 9};
-  const Beast elephant{pal::stone, 12, 8, 2, 5};
-  const Beast sheep{pal::paintWhite, 6, 4, 1.5f, 3};
+  const Beast giraffe{pal::paintYellow, 8, 5, 12, 9, Feature::Spots};
+  const Beast elephant{pal::stone, 12, 8, 2, 5, Feature::Trunk};
+  const Beast sheep{pal::paintWhite, 6, 4, 1.5f, 3, Feature::Wool};
   beast(p, {49, 72}, giraffe, 1);
   beast(p, {41, 80}, giraffe, 1);
   beast(p, {22, 88}, elephant, 1);
