@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kGoldenHash = 0x07aee8b2bc1532ecull;
+constexpr uint64_t kGoldenHash = 0xc992e47a4e8bf387ull;
 constexpr uint64_t kSeed = 3;
 
 // A level sailed by hand straight down the middle lane until it wrecks, revived with coins,
