@@ -46,6 +46,9 @@
 #include "game/track/EnvironmentGenerator.h"
 #include "game/trivia/BibleTrivialUI.h"
 #include "game/trivia/Question.h"
+#include "game/tutorial/AnimationVideo.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialAgain.h"
 #include "game/weather/RandomObs.h"
 #include "game/weather/Tornado.h"
 
@@ -331,6 +334,38 @@ json petsJson() {
           {"animals", std::move(animals)}};
 }
 
+// The guided tutorial: its step, whether the guided part still runs, the seconds to the next
+// step, and the hints on show; the fire hint's pointer beside it.
+json tutorialJson() {
+  json j = nullptr;
+  if (const Tutorial* t = Tutorial::live()) {
+    json hints = json::array();
+    for (const Ref<GameObject>* h :
+         {&t->LeftArrow, &t->RightArrow, &t->UpArrow, &t->DownArrow, &t->attackArrow,
+          &t->dolphArrow, &t->dolphStoreText, &t->tapCollect, &t->welcomeText})
+      if (const GameObject* g = h->get(); g && g->activeSelf()) hints.push_back(g->name());
+    j = {{"step", Tutorial::tutValues},
+         {"guided", t->tut},
+         {"nextStepIn", t->counter},
+         {"hints", std::move(hints)}};
+  }
+  json fire = nullptr;
+  if (const TutorialAgain* a = TutorialAgain::live())
+    fire = {{"open", a->counter}, {"pointing", a->pointing()}, {"fired", a->fired()}};
+  if (j.is_null() && fire.is_null()) return nullptr;
+  if (j.is_null()) j = json::object();
+  j["fireHint"] = std::move(fire);
+  return j;
+}
+
+// The intro story on show: the slide, how many there are, its caption as typed so far.
+json introJson() {
+  const AnimationVideo* a = AnimationVideo::live();
+  if (!a) return nullptr;
+  return {{"slide", a->index},     {"slides", a->images.size()}, {"caption", a->caption()},
+          {"typing", a->typing()}, {"ending", a->ending()},      {"play", a->play}};
+}
+
 }  // namespace
 
 json clockJson(Platform& platform) {
@@ -473,6 +508,8 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["store"] = storeJson();
   j["render"] = renderJson(game);
   j["trivia"] = triviaJson();
+  j["tutorial"] = tutorialJson();
+  j["intro"] = introJson();
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
   j["pets"] = petsJson();

@@ -12,6 +12,10 @@
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/session/Global.h"
+#include "game/session/StoredKeys.h"
+#include "game/ship/ShipMovement.h"
 #include "support/TempDir.h"
 
 namespace tw::test {
@@ -34,7 +38,14 @@ class LoopFlow : public ::testing::Test {
     o.clockStart = clock;
     game = std::make_unique<Game>(o);
     game->launch();
+    if (newPlayer) return;
+    // A returning player: the story seen, the tutorial switched off in the settings, so a
+    // flow starts its runs on the open track.
+    if (PrefStore* store = Global::store()) store->setInt(keys::introShown, 1);
+    ShipMovement::tut = 1;
   }
+  // Set before relaunch() to play as a first launch would: the story, then the tutorial.
+  bool newPlayer = false;
   // Runs the script, then dumps: the state after it.
   nlohmann::json run(const std::string& script) {
     std::ostringstream out, err;

@@ -19,7 +19,7 @@ using nlohmann::json;
 constexpr const char* kSeed = "5";
 
 std::string minuteOfAutoplay() {
-  std::string s = "scene Main GamePlay\nautoplay on\n";
+  std::string s = "prefs set tut int 1\nscene Main GamePlay\nautoplay on\n";
   for (int i = 0; i < 60; ++i) s += "seconds 1\ndump\n";
   return s;
 }

@@ -147,12 +147,17 @@ void addCrocodiles(World& world, GameObject& holder) {
   GameObject& leap =
       creature(world, holder, kLeapingCroc, anim::crocodileController(), kCrocHitPoints, {2, 2, 2});
   leap.transform().setEulerAngles({0, 180, 0});
-  leap.addComponent<CrocAnimation>().signs = crocodileSigns(world, leap);
+  // Each one asks for the fire hint as it appears.
+  auto& leaping = leap.addComponent<CrocAnimation>();
+  leaping.signs = crocodileSigns(world, leap);
+  leaping.hint.show = true;
   offer(world, leap);
   GameObject& lurk =
       creature(world, holder, kLurkingCroc, anim::crocodileController(), kCrocHitPoints, {2, 2, 2});
   lurk.transform().setEulerAngles({0, 180, 0});
-  lurk.addComponent<CrocAnimation2>().signs = crocodileSigns(world, lurk);
+  auto& lurking = lurk.addComponent<CrocAnimation2>();
+  lurking.signs = crocodileSigns(world, lurk);
+  lurking.hint.show = true;
   offer(world, lurk);
 }
 

@@ -48,7 +48,8 @@ void addBridges(World& world, GameObject& holder) {
   GameObject& broken = laneUnit(world, holder, kBroken);
   addModel(broken, kBroken.model);
   falls(broken, kBridgePush);
-  broken.addComponent<BridgePos>();
+  // Each one asks for the fire hint as it appears.
+  broken.addComponent<BridgePos>().hint.show = true;
   broken.addComponent<HazardHitPoints>().health = kBridgeHitPoints;
   broken.setLayer(combat::kTargetLayer);
   offer(world, broken);
@@ -56,7 +57,7 @@ void addBridges(World& world, GameObject& holder) {
   GameObject& tree = laneUnit(world, holder, kTree);
   addModel(tree, kTree.model);
   falls(tree, kTreePush);
-  tree.addComponent<TreeBridgePos>();
+  tree.addComponent<TreeBridgePos>().hint.show = true;
   tree.addComponent<HazardHitPoints>().health = kTreeHitPoints;
   tree.setLayer(combat::kTargetLayer);
   offer(world, tree);

@@ -98,8 +98,10 @@ constexpr std::array<const char*, 5> kDressings{"base", "Alpha_tree", "Rocks", "
 constexpr std::array<const char*, 2> kRiverMouth{"base", "Alpha_tree"};
 constexpr float kDressingLength = models::kPatchLength;  // one model covers this much track
 
-// Start: the water the boat is placed on, and the trigger where the open track begins.
-constexpr float kStartBanksFrom = 2170.7f - 2 * models::kPatchLength;
+// Start: the water the boat is placed on, from behind the camera at the tutorial's start to
+// the open start past it, and the trigger where the open track begins.
+constexpr int kStartPieces = 40;
+constexpr float kStartBanksFrom = 2170.7f - kStartPieces * kDressingLength;  // -229.3
 constexpr float kLastPatchZ = 2170.7f + 240;
 constexpr glm::vec3 kLastPatchSize{40, 20, 2};
 
@@ -255,6 +257,8 @@ EnvironmentPatch& buildPatch(World& world, GameObject& parent, const std::string
   auto& patch = piece.addComponent<EnvironmentPatch>();
   for (const char* d : dressings) layDressing(world, child(world, piece, d), d, length);
   patch.exit = Ref<GameObject>(&child(world, piece, "Exit", {0, 0, length}));
+  // Out of sight until the generator lays it: the tutorial sails where the pieces are built.
+  piece.setActive(false);
   return patch;
 }
 
@@ -320,7 +324,7 @@ void buildStart(World& world, GameObject& boat) {
   auto& ship = *boat.getComponent<ShipMovement>();
   GameObject& plane = world.createObject("StartWater");
   plane.transform().setPosition({0, 0, kStartBanksFrom});
-  layDressing(world, plane, "base", 2 * kDressingLength);
+  for (const char* d : kRiverMouth) layDressing(world, plane, d, kStartPieces * kDressingLength);
   ship.plane = Ref<GameObject>(&plane);
 
   GameObject& last = world.createObject("LastPatch");

@@ -105,6 +105,8 @@ void addBox(GameObject& o, glm::vec3 size) {
   addTriggerBox(o, size, {0, size.y * 0.5f, 0});
 }
 
+}  // namespace
+
 void addCoin(World& world, GameObject& parent, glm::vec3 local) {
   GameObject& coin = world.createObject("Coin", &parent.transform());
   coin.setTag("Coin");
@@ -117,6 +119,8 @@ void addCoin(World& world, GameObject& parent, glm::vec3 local) {
   coin.addComponent<Magnet>();
   coin.addComponent<CollectableItem>();
 }
+
+namespace {
 
 void showObstacle(World& world, GameObject& root, const UnitSheet& u) {
   if (u.laneSize == 2)

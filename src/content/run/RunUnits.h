@@ -4,13 +4,19 @@
 #include <span>
 #include <string_view>
 
+#include <glm/vec3.hpp>
+
 namespace tw {
 class Catalog;
+class GameObject;
+class World;
 namespace content {
 
 inline constexpr std::string_view kUnitPrefix = "Prefabs/Units/";
 
 void registerRunUnits(Catalog& catalog);
+// A coin of the track: spun, pulled by the magnet, collected when met or tapped.
+void addCoin(World& world, GameObject& parent, glm::vec3 local);
 // Every unit template name, in the order spawners list them.
 std::span<const std::string_view> runUnitNames();
 

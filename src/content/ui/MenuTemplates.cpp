@@ -482,10 +482,14 @@ GameObject& buildInfo(World& world) {
   info.controlsCard->setActive(false);
   Button& toggle =
       button(world, "InfoControls", panel.transform(), "info.controls", colors::primary);
-  place(toggle.gameObject(), anchors::bottom, {0, 260}, {560, 120});
+  place(toggle.gameObject(), anchors::bottom, {-220, 260}, {400, 120});
   onClick(toggle, self, &InfoUI::OnButtonPressed);
   info.toggleLabel = toggle.transform().find("Text")->gameObject().getComponent<Text>();
   info.title = panel.transform().find("Title")->gameObject().getComponent<Text>();
+  // The intro story again, from the page that tells how to sail.
+  Button& story = button(world, "InfoStory", panel.transform(), "info.story", colors::primary);
+  place(story.gameObject(), anchors::bottom, {220, 260}, {400, 120});
+  onClick(story, self, &InfoUI::OnStoryPressed);
   return root;
 }
 }  // namespace
@@ -501,6 +505,7 @@ void registerMenuTemplates(Catalog& catalog) {
   registerServiceTemplates(catalog);
   registerTriviaTemplates(catalog);
   registerAccessTemplates(catalog);
+  registerIntroTemplates(catalog);
 }
 
 }  // namespace tw::content

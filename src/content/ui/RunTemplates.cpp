@@ -330,6 +330,7 @@ void buildTrackTitle(World& world, Transform& canvas) {
 void registerRunTemplates(Catalog& catalog) {
   catalog.addTemplate(std::string(HudUI::kTemplate), buildHud);
   catalog.addTemplate(std::string(PauseUI::kTemplate), buildPause);
+  registerTutorialTemplates(catalog);
 }
 
 Transform& addSceneCanvas(World& world) {

@@ -20,6 +20,10 @@ void registerStoreTemplates(Catalog& catalog);  // Store (from registerMenuTempl
 void registerTriviaTemplates(Catalog& catalog);
 void registerRunTemplates(Catalog& catalog);  // HUD, Pause
 void registerEndTemplates(Catalog& catalog);  // Revive, GameOver
+// Tutorial, TutorialAfterOneTime and what the tutorial places (from registerRunTemplates).
+void registerTutorialTemplates(Catalog& catalog);
+// Anim, the intro story's slides (from registerMenuTemplates).
+void registerIntroTemplates(Catalog& catalog);
 // SponsorCard, ShareToast, Leaderboard, DailyPanel (from registerMenuTemplates)
 void registerServiceTemplates(Catalog& catalog);
 // The reward wheel on the revive screen's card, centred at `at`.

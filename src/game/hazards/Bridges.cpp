@@ -9,7 +9,7 @@ namespace tw {
 
 void BridgeHint::begin(Component& self, int& tutField, std::string_view storedKey) {
   player = Ref<GameObject>(self.world().findWithTag("Ship"));
-  askForHint(tutField, storedKey);
+  askForHint(self, hint, tutField, storedKey);
 }
 
 void BridgePos::start() {

@@ -11,7 +11,7 @@ void CrocAnimation2::start() {
   player = Ref<GameObject>(world().findWithTag("Ship"));
   anim = Ref<Animator>(gameObject().getComponentInChildren<Animator>(true));
   signs.adopt(*this);
-  askForHint(crocTut, "crocTut");
+  askForHint(*this, hint, crocTut, "crocTut");
 }
 
 bool CrocAnimation2::attackStarts() {

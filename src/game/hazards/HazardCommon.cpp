@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/session/Global.h"
+#include "game/tutorial/TutorialAgain.h"
 
 namespace tw {
 
@@ -13,9 +14,10 @@ namespace {
 constexpr glm::vec3 kSinkPush{0, -200, 0};
 }  // namespace
 
-void askForHint(int& askedByThisCopy, std::string_view storedKey) {
+void askForHint(Component& self, const HintTimer& hint, int& askedByThisCopy,
+                std::string_view storedKey) {
   if (askedByThisCopy != 0) return;
-  // The repeat-tutorial hint screen opens here once it is in the game.
+  TutorialAgain::Ask(self.world(), self.gameObject(), hint.show);
   ++askedByThisCopy;
   if (PrefStore* s = Global::store()) s->setInt(storedKey, 1);
 }

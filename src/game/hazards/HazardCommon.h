@@ -7,9 +7,11 @@
 
 namespace tw {
 
-// The hint a copy asks for when it is made. The repeat-tutorial screen is not in the game yet:
-// when it lands, its ShowUI() is called here. The stored key is written as the hint is asked.
-void askForHint(int& askedByThisCopy, std::string_view storedKey);
+struct HintTimer;
+
+// The fire hint a copy asks for when it is made; the stored key is written as it asks.
+void askForHint(Component& self, const HintTimer& hint, int& askedByThisCopy,
+                std::string_view storedKey);
 
 // Counts the hint object's time on show and removes it after two seconds.
 struct HintTimer {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace tw {
 
@@ -50,6 +51,8 @@ GameObject* GamePrefab::place(float x, float z) {
 }
 
 void GamePrefab::CreatePrefab() {
+  // The tutorial's stretch is for learning: the timed sea waits until the track takes over.
+  if (Tutorial::guiding()) return;
   const int a = world().random().range(0, 2);
   const float z = transform().transformPoint({0, 0, -kBehind}).z;
   if (a == 1) {
@@ -76,6 +79,7 @@ void Dump::start() {
 }
 
 void Dump::ShowObs() {
+  if (Tutorial::guiding()) return;
   const int n = world().random().range(0, 3);
   log::info("{}", n);
   GameObject* creature = (n == 0 ? Whale : n == 1 ? Octopus : IceBerg).get();
@@ -103,6 +107,7 @@ void BackGround::start() {
 }
 
 void BackGround::Create() {
+  if (Tutorial::guiding()) return;
   GameObject* ice = Ice.get();
   if (!ice) return;
   // The floe's depth along the track is the placer's height, as the layout was drawn.

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundController.h"
+#include "game/tutorial/AnimationVideo.h"
 
 namespace tw {
 
@@ -10,6 +11,7 @@ const HandlerTable* InfoUI::handlers() const {
   static const HandlerTable table = HandlerTable::of<InfoUI>({
       {"OnBackPressed", &InfoUI::OnBackPressed},
       {"OnButtonPressed", &InfoUI::OnButtonPressed},
+      {"OnStoryPressed", &InfoUI::OnStoryPressed},
   });
   return &table;
 }
@@ -40,6 +42,11 @@ void InfoUI::OnButtonPressed(const std::string& button) {
 void InfoUI::OnBackPressed() {
   SoundController::ButtonClick();
   world().destroy(gameObject());
+}
+
+void InfoUI::OnStoryPressed() {
+  SoundController::ButtonClick();
+  AnimationVideo::Open(world(), "NovicePlay");
 }
 
 void InfoUI::onDestroy() {

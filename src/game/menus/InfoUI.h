@@ -22,6 +22,8 @@ class InfoUI : public ScreenUI<InfoUI> {
 
   void OnButtonPressed(const std::string& button);
   void OnBackPressed();
+  // Tells the story again; its end starts the next Novice run.
+  void OnStoryPressed();
 
   const HandlerTable* handlers() const override;
   void awake() override;

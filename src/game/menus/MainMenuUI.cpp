@@ -21,6 +21,8 @@
 #include "game/session/StoredKeys.h"
 #include "game/store/StoreUI.h"
 #include "game/trivia/BibleTrivialUI.h"
+#include "game/tutorial/AnimationVideo.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace tw {
 namespace {
@@ -61,6 +63,7 @@ void MainMenuUI::start() {
     log::info("version is NULL");
   SoundController::PlayGameSounds();
   SoundController::PlayGameMusic();
+  Tutorial::tutValues = 0;
   refreshWatchAd();
 }
 
@@ -107,6 +110,10 @@ void MainMenuUI::OnButtonPressed(const std::string& button) {
   }
   SoundController::ButtonClick();
   World& w = world();
+  // A new player hears the story first; its end starts the run that was asked for.
+  if (PlayButtons::isPlayButton(button) && AnimationVideo::isDue() &&
+      AnimationVideo::Open(w, button))
+    return;
   if (PlayButtons::Press(w, button, &gameObject())) return;
   if (button == "Settings") {
     SettingsUI::ShowUI(w);

@@ -24,6 +24,11 @@ void store(std::string_view key, int value) {
 
 }  // namespace
 
+bool PlayButtons::isPlayButton(std::string_view button) {
+  return button == "NovicePlay" || button == "NovicePlay (1)" || button == "ExpertPlay" ||
+         button == "Bonus";
+}
+
 bool PlayButtons::Press(World& world, std::string_view button, GameObject* menu) {
   using Mode = Global::GameModes;
   if (button == "NovicePlay") {

@@ -17,6 +17,7 @@ class PlayButtons {
   // Starts the run of the button of that name and removes `menu` with the scene change.
   // False for a name that is no play button.
   static bool Press(World& world, std::string_view button, GameObject* menu);
+  static bool isPlayButton(std::string_view button);
 };
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include "game/session/Global.h"
 #include "game/session/StoredKeys.h"
 #include "game/ship/ShipMovement.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace tw {
 namespace {
@@ -67,6 +68,7 @@ void SettingsUI::OnButtonPressed(const std::string& button) {
     const bool w = t && t->activeSelf();
     if (t) t->setActive(!w);
     ShipMovement::tut = w ? 1 : 0;
+    Tutorial::tutValues = 0;
     if (PrefStore* s = Global::store()) {
       s->setInt(keys::tut, w ? 1 : 0);
       s->save();

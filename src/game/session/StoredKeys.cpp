@@ -75,6 +75,7 @@ constexpr std::array kCatalogue = {
     intKey(keys::bridgeTut, 0),
     intKey(keys::treebridgeTut, 0),
     intKey(keys::crocTut, 0),
+    intKey(keys::introShown, 0),
     stringKey("*_lastClicked", "0"),
     intKey(keys::reducedMotion, 0),
     intKey(keys::colorBlindPalette, 0),

@@ -58,6 +58,8 @@ inline constexpr std::string_view reducedMotion = "reducedMotion";
 inline constexpr std::string_view colorBlindPalette = "colorBlindPalette";
 inline constexpr std::string_view textSize = "textSize";
 inline constexpr std::string_view captions = "captions";
+// 1 once a player has seen the intro story to its end (or skipped it).
+inline constexpr std::string_view introShown = "introShown";
 
 // "store_" + tab + "_" + item; tabs: 0 weapons, 1 power-ups, 2 boat, 3 consumables.
 std::string store(int tab, int item);

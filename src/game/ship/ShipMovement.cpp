@@ -16,6 +16,7 @@
 #include "game/session/StoredKeys.h"
 #include "game/ship/RunSounds.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace tw {
 
@@ -89,9 +90,13 @@ void ShipMovement::start() {
   isPlay = true;
   if (Global::gameMode == Global::GameModes::Expert) applyExpertStart();
 
-  if (tut == 0 && tutorial) {
-    tutorial->setActive(true);  // the tutorial enables the generator when it is done
-    return;
+  if (tut == 0) {
+    // The tutorial enables the generator and the hazards when its guided part is done; a
+    // scene without its template starts on the open track instead.
+    if (Tutorial* t = Tutorial::ShowUI(world())) {
+      tutorial = Ref<GameObject>(&t->gameObject());
+      return;
+    }
   }
   transform().setPosition(kRunStart);
   temp = kRunStart;

@@ -151,7 +151,8 @@ TEST_P(RunFramingTest, WholeBoatShowsInEveryLaneWithNothingOverIt) {
 }
 
 TEST_P(RunFramingTest, PushPanelWithItsButtonUpCoversNoLane) {
-  run("scene Main GamePlayMountains\nframes 30\npress InGameStartPanel\nseconds 11\n");
+  run("prefs set tut int 1\nscene Main GamePlayMountains\nframes 30\npress "
+      "InGameStartPanel\nseconds 11\n");
   const GameObject* push = game->world().find("PushButton");
   ASSERT_NE(push, nullptr) << "the mountain river carries the push panel";
   ASSERT_TRUE(push->activeInHierarchy()) << "the gauge is full: the button is up";
@@ -160,6 +161,23 @@ TEST_P(RunFramingTest, PushPanelWithItsButtonUpCoversNoLane) {
     SCOPED_TRACE(std::string(lane.name) + " lane");
     run(std::string(lane.swipe) + "\nframes 40\n");
     expectBoatClear(lane.x, panel);
+  }
+}
+
+TEST_P(RunFramingTest, NoTutorialHintCoversTheBoat) {
+  // A fresh install's run opens on the tutorial; the boat sails on in the middle lane while
+  // each hint in turn is up.
+  run("scene Main GamePlay\nframes 30\npress InGameStartPanel\n");
+  const GameObject* hints = game->world().find("Hints");
+  ASSERT_NE(hints, nullptr) << "the run opens on the tutorial";
+  double at = 0.5;
+  for (double step : {3.0, 5.0, 10.0, 15.0, 20.0, 25.0, 34.0}) {
+    SCOPED_TRACE(std::to_string(step) + " s");
+    run("seconds " + std::to_string(step - at) + "\n");
+    at = step;
+    // Every graphic on show, the HUD's and the hint's.
+    expectBoatClear(0);
+    EXPECT_TRUE(hints->activeInHierarchy());
   }
 }
 

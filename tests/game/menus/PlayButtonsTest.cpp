@@ -13,6 +13,7 @@ class PlayButtonsTest : public ScreenWorld {
   PlayButtonsTest() {
     for (const Level& l : LevelCatalogue::levels()) addScene(l.scene);
     for (auto s : {scenes::mainGamePlay, scenes::bonus}) addScene(s);
+    store->setInt("introShown", 1);  // the story has been told: the buttons go straight on
     openMenu();
   }
   void openMenu() {
