@@ -10,13 +10,20 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Light.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sky.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
+#include "game/ambience/CaveTextureManager.h"
+#include "game/ambience/DayNightChange.h"
+#include "game/ambience/HDSettingController.h"
+#include "game/ambience/SceneFog.h"
 #include "game/ambience/SunLight.h"
 #include "game/audio/SoundController.h"
 #include "game/camera/SmoothFollow.h"
@@ -33,6 +40,7 @@
 #include "game/services/FortuneWheelManager.h"
 #include "game/services/Services.h"
 #include "game/session/Global.h"
+#include "game/session/SceneComponents.h"
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
 #include "game/track/CurvedShaderScript.h"
@@ -296,6 +304,45 @@ json triviaJson() {
 
 }  // namespace
 
+namespace {
+
+// The hour and its look: the sky's clock, the phase, the fog (the drifting bank and the scene's
+// mist), the torch on offer and the night lights, the cave rock's coat and the high detail.
+json ambienceJson(World& world) {
+  const PostProcessVolume* pp = world.findObjectOfType<PostProcessVolume>();
+  json j{{"highDetail", HDSettingController::isOn()}, {"postProcess", pp != nullptr}};
+  const DayNightChange* d = DayNightChange::instance.get();
+  if (!d) return j;
+  const Sky* sky = d->sky.get();
+  const GameObject* bank = d->fogObj.get();
+  const SceneFog* fog = SceneFog::find(world);
+  bool lights = false;
+  if (const ShipMovement* ship = ShipMovement::instance.get())
+    for (const Ref<GameObject>& l : ship->nightlights)
+      if (l && l->activeSelf() && l->getComponent<Light>()) lights = true;
+  const CaveTextureManager* cave = world.findObjectOfType<CaveTextureManager>(true);
+  const TexturePtr rock =
+      cave && cave->sharedMaterial ? cave->sharedMaterial->mainTexture() : nullptr;
+  j["hour"] = sky ? json(sky->timeOfDay) : json(nullptr);
+  j["phase"] = DayNightChange::phaseName(d->phase());
+  j["index"] = d->index;
+  j["t"] = d->t;
+  j["fog"] = {{"bank", bank && bank->activeSelf()},
+              {"density", fog ? json(fog->density()) : json(nullptr)},
+              {"followsPhase", d->isEnabled}};
+  if (fog) {
+    const glm::vec4 c = fog->shownColor();
+    j["fog"]["color"] = {c.x, c.y, c.z};
+  }
+  j["torch"] = d->torchOffered();
+  j["nightLights"] = lights;
+  j["caves"] = GameConstants::caveActiveCounter;
+  j["rock"] = rock ? json(rock->name) : json(nullptr);
+  return j;
+}
+
+}  // namespace
+
 json clockJson(Platform& platform) {
   const int64_t ticks = platform.clock().localNowTicks();
   const CivilTime t = CivilTime::fromTicks(ticks);
@@ -415,6 +462,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["prefs"] = prefsJson(game.prefs());
   j["tags"] = tagsJson(world);
   j["clock"] = clockJson(game.platform());
+  j["ambience"] = ambienceJson(world);
   j["services"] = servicesJson(game.platform());
   if (!watched.empty()) j["watch"] = watchJson(world, watched);
   j["log"] = log::takeCaptured();
