@@ -309,8 +309,10 @@ namespace {
 // The hour and its look: the sky's clock, the phase, the fog (the drifting bank and the scene's
 // mist), the torch on offer and the night lights, the cave rock's coat and the high detail.
 json ambienceJson(World& world) {
-  const PostProcessVolume* pp = world.findObjectOfType<PostProcessVolume>();
-  json j{{"highDetail", HDSettingController::isOn()}, {"postProcess", pp != nullptr}};
+  bool pass = false;
+  for (const PostProcessVolume* v : world.findObjectsOfType<PostProcessVolume>())
+    pass = pass || v->isActiveAndEnabled();
+  json j{{"highDetail", HDSettingController::isOn()}, {"postProcess", pass}};
   const DayNightChange* d = DayNightChange::instance.get();
   if (!d) return j;
   const Sky* sky = d->sky.get();

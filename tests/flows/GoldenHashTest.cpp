@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kGoldenHash = 0xf7dcf75e26e9b5f8ull;
+constexpr uint64_t kGoldenHash = 0x838db5904e57ab6aull;
 constexpr uint64_t kSeed = 3;
 
 // A level sailed by hand straight down the middle lane until it wrecks, revived with coins,
