@@ -86,7 +86,7 @@ constexpr std::array<Piece, 5> kDebris{{{{-8.2f, 0.15f, -150}, 0},
                                         {{-8.0f, 0.15f, -880}, 2}}};
 constexpr std::array<glm::vec3, 2> kBeacons{{{-9.2f, 0, -260}, {9.2f, 0, -760}}};
 // A swell of open water beside the rig's splashes, heaved by noise.
-constexpr int kSwellCells = 10;
+constexpr int kSwellCells = 8;
 constexpr float kSwellSize = 8;
 constexpr float kSwellScale = 0.25f;  // noise per unit: a few crests across the sheet
 constexpr float kSwellHeight = 0.35f;

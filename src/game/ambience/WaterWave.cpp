@@ -1,5 +1,8 @@
 #include "game/ambience/WaterWave.h"
 
+#include <map>
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 #define STB_PERLIN_IMPLEMENTATION
@@ -15,10 +18,21 @@ void WaterWave::start() {
   if (!r || !r->mesh) return;
   mesh_ = std::make_shared<Mesh>(*r->mesh);
   r->mesh = mesh_;
+  std::map<std::pair<float, float>, uint32_t> seen;
+  for (const Vertex& v : mesh_->vertices) {
+    const auto [it, added] =
+        seen.try_emplace({v.position.x, v.position.z}, static_cast<uint32_t>(corners_.size()));
+    if (added) corners_.emplace_back(v.position.x, v.position.z);
+    cornerOf_.push_back(it->second);
+  }
+  heights_.resize(corners_.size());
 }
 
 void WaterWave::update() {
   if (!mesh_) return;
+  // A sheet no camera sees keeps its last shape: moving it would only cost the frame an upload.
+  if (const MeshRenderer* r = gameObject().getComponent<MeshRenderer>(); r && !r->isVisible())
+    return;
   // The noise repeats every 256 units; wrapping the clock keeps its precision in long runs.
   const auto now = static_cast<float>(std::fmod(world().time().time, 256.0));
   std::vector<Vertex>& v = mesh_->vertices;

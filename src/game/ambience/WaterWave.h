@@ -1,8 +1,9 @@
 #pragma once
 // A sheet of water heaved by noise: every frame each corner of its grid rises to the noise at
 // the game time plus its place, and the facets are lit anew. It keeps its own copy of the mesh
-// it was given, so sheets sharing a model move on their own.
+// it was given, so sheets sharing a model move on their own. Out of sight it rests.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
@@ -22,6 +23,10 @@ class WaterWave final : public Behaviour<WaterWave> {
 
  private:
   std::shared_ptr<Mesh> mesh_;
+  // Each vertex's corner of the grid: corners shared by several faces take the noise once.
+  std::vector<uint32_t> cornerOf_;
+  std::vector<glm::vec2> corners_;  // x, z
+  std::vector<float> heights_;
 };
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ambience/Decor.h"
 #include "game/ambience/Floating.h"
@@ -128,10 +129,17 @@ class WaterWaveTest : public ComponentFixture<WaterWave> {
     }
     source = m;
     object->addComponent<MeshRenderer>(m, nullptr);
+    // A sheet moves only while a camera sees it.
+    camera = &world.createObject("Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<Camera>();
+    camera->transform().setPosition({2, 5, -8});
+    camera->transform().lookAt({2, 0, 0.5f});
     w.scale = 0.3f;
     w.heightScale = 2;
   }
   MeshPtr source;
+  GameObject* camera = nullptr;
 };
 
 TEST_F(WaterWaveTest, TheSheetHeavesOnItsOwnCopyAndItsFacetsAreLitAnew) {
@@ -155,6 +163,12 @@ TEST_F(WaterWaveTest, TheSheetHeavesOnItsOwnCopyAndItsFacetsAreLitAnew) {
   EXPECT_GT(m->version, version) << "so the drawn copy follows";
   // Corners shared by two cells rise together: the sheet never tears.
   EXPECT_EQ(m->vertices[3].position.y, m->vertices[4].position.y);
+
+  camera->transform().lookAt({2, 0, -50});  // looking away
+  frames(1);
+  const uint64_t resting = m->version;
+  frames(10);
+  EXPECT_EQ(m->version, resting) << "out of sight it rests";
 }
 
 TEST(DecorTest, EachTurnsAboutItsOwnAxisAtItsRate) {
