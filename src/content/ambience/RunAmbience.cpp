@@ -59,8 +59,8 @@ constexpr std::array<glm::vec3, 4> kAmbientFloor{
     {{0, 0, 0}, {0.30f, 0.27f, 0.32f}, {0.36f, 0.41f, 0.60f}, {0.38f, 0.43f, 0.62f}}};
 constexpr std::array<float, 4> kLightFloor{0.6f, 0.5f, 1.05f, 1.05f};
 // The fog bank: low layers of mist across the whole river.
-constexpr glm::vec4 kMist{0.86f, 0.90f, 0.94f, 0.11f};
-constexpr std::array<float, 3> kMistHeights{0.2f, 1.4f, 2.6f};
+constexpr glm::vec4 kMist{0.86f, 0.90f, 0.94f, 0.09f};
+constexpr std::array<float, 3> kMistHeights{0.3f, 1.1f, 1.9f};
 constexpr glm::vec3 kMistLayer{70, 0.1f, 36};
 
 // Caves.

@@ -345,7 +345,7 @@ Image& dialog(World& world, GameObject& root, const Ref<T>& self, const char* ti
 
 // Settings: two volume sliders, the language ticks, the tutorial tick, the trivia option, the
 // frame rate and high detail.
-constexpr glm::vec2 kSettingsSize{940, 1760};
+constexpr glm::vec2 kSettingsSize{940, 1800};
 constexpr float kSettingsRowY0 = 500;
 constexpr float kSettingsRowStep = 170;
 
