@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
 #include "content/ambience/Ambience.h"
@@ -19,9 +17,6 @@
 #include "content/ui/UiTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "game/track/Environment.h"
 #include "game/track/EnvironmentGenerator.h"
@@ -79,7 +74,7 @@ constexpr std::array<LevelSheet, 18> kLevels{{
     {"Main GamePlaySeaWhale - Copy", kSea, true, &kSeaDay, &kSeaNight, "Whales"},
     {"Main GamePlayRiverCrocodile", kRiver, false, &kRiverDay, &kRiverNight, "Crocodiles"},
     {"Main GamePlaySeaTornado", kSea, false, &kStormDay, &kSeaNight, "Tornados"},
-    {"Main GamePlaySeaTornado - Copy", kSea, true, &kSeaDay, &kSeaNight, "Tornados"},
+    {"Main GamePlaySeaTornado - Copy", kSea, true, &kStormDay, &kSeaNight, "Tornados"},
     {"Main GamePlayRiverZigzag - Copy", kRiver, true, &kRiverDay, &kRiverNight, "Zigzag"},
     {"Main GamePlayRiverLightning", kRiver, false, &kStormDay, &kRiverNight, "Lightning"},
     {"Main GamePlayRiverCrocodile - Copy", kRiver, true, &kRiverDay, &kRiverNight, "Crocodiles"},
@@ -88,7 +83,7 @@ constexpr std::array<LevelSheet, 18> kLevels{{
     {"Main GamePlayMountains - Copy", kMountains, true, &kMountainDay, &kMountainNight,
      "Mountains"},
     {"Main GamePlaySeaWhale", kSea, false, &kSeaDay, &kSeaNight, "Whales"},
-    {"Main GamePlayRiverLightning - Copy", kRiver, true, &kRiverDay, &kRiverNight, "Lightning"},
+    {"Main GamePlayRiverLightning - Copy", kRiver, true, &kStormDay, &kRiverNight, "Lightning"},
     {"Main GamePlaySeaOctopus", kSea, false, &kSeaDay, &kSeaNight, "Octopuses"},
     {"Main GamePlaySeaOctopus - Copy", kSea, true, &kSeaDay, &kSeaNight, "Octopuses"},
     {"Main GamePlayRiverZigzag", kRiver, false, &kRiverDay, &kRiverNight, "Zigzag"},
