@@ -90,6 +90,7 @@ constexpr int kSwellCells = 8;
 constexpr float kSwellSize = 8;
 constexpr float kSwellScale = 0.25f;  // noise per unit: a few crests across the sheet
 constexpr float kSwellHeight = 0.35f;
+constexpr float kSwellSeenWithin = 150;  // further off, a heave this small is under a pixel
 
 // The torch's flare at the bow, over in under a second.
 constexpr glm::vec3 kFlareAt{0, 2.6f, 3.2f};
@@ -321,6 +322,7 @@ GameObject& splashSide(World& world, GameObject& rig, const char* name, float x)
   auto& wave = swell.addComponent<WaterWave>();
   wave.scale = kSwellScale;
   wave.heightScale = kSwellHeight;
+  wave.restBeyond = kSwellSeenWithin;
   side.setActive(false);
   return side;
 }

@@ -9,6 +9,7 @@
 #include <stb/stb_perlin.h>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace tw {
@@ -33,6 +34,10 @@ void WaterWave::update() {
   // A sheet no camera sees keeps its last shape: moving it would only cost the frame an upload.
   if (const MeshRenderer* r = gameObject().getComponent<MeshRenderer>(); r && !r->isVisible())
     return;
+  if (restBeyond > 0)
+    if (const Camera* cam = Camera::main(world());
+        cam && glm::distance(cam->transform().position(), transform().position()) > restBeyond)
+      return;
   // The noise repeats every 256 units; wrapping the clock keeps its precision in long runs.
   const auto now = static_cast<float>(std::fmod(world().time().time, 256.0));
   std::vector<Vertex>& v = mesh_->vertices;

@@ -14,6 +14,9 @@ class WaterWave final : public Behaviour<WaterWave> {
  public:
   float scale = 7;
   float heightScale = 1;
+  // Template: beyond this distance from the camera the heave is under a pixel, and the sheet
+  // rests (0: it moves at any distance).
+  float restBeyond = 0;
 
   // The sheet as it moves, or null before its first frame.
   const Mesh* mesh() const { return mesh_.get(); }

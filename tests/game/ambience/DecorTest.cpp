@@ -169,6 +169,14 @@ TEST_F(WaterWaveTest, TheSheetHeavesOnItsOwnCopyAndItsFacetsAreLitAnew) {
   const uint64_t resting = m->version;
   frames(10);
   EXPECT_EQ(m->version, resting) << "out of sight it rests";
+
+  camera->transform().lookAt({2, 0, 0.5f});
+  subject->restBeyond = 5;  // the camera stands about 9 away
+  frames(10);
+  EXPECT_EQ(m->version, resting) << "too far off to show its heave";
+  subject->restBeyond = 20;
+  frames(1);
+  EXPECT_GT(m->version, resting);
 }
 
 TEST(DecorTest, EachTurnsAboutItsOwnAxisAtItsRate) {
