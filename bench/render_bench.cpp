@@ -43,6 +43,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/ui/UiDrawList.h"
+#include "game/ambience/WaterWave.h"
 #include "game/hud/InGameStartPanel.h"
 #include "game/session/LevelCatalogue.h"
 #include "game/ship/AutoPlayer.h"
@@ -282,6 +283,10 @@ class RealScene {
     std::filesystem::remove_all(options_.dataDir);
   }
   bool ok() const { return game_ && game_->renderer(); }
+  // The noise-driven sheets of water beside the splashes heave, or lie still.
+  void setWaves(bool on) {
+    for (WaterWave* w : game_->world().findObjectsOfType<WaterWave>(true)) w->setEnabled(on);
+  }
 
   // Seconds of one whole frame, the rasteriser's work included.
   double frame() {
@@ -395,6 +400,32 @@ void BM_BusiestRunScene(benchmark::State& state) {
 void BM_BusiestRunSceneHighDetail(benchmark::State& state) {
   realFrames(state, busiestLevel(), true);
 }
+// The water sheets beside the splashes heaving on every other frame and lying still on the
+// others, so both halves sail the same stretch: `waveRatio` is the frame's cost with the waves
+// over its cost without (1.00 when they do not show).
+void BM_BusiestRunSceneWaves(benchmark::State& state) {
+  RealScene s(busiestLevel());
+  if (!s.ok()) {
+    state.SkipWithError("no GL ES 3.0 context (set SDL_VIDEODRIVER=offscreen)");
+    return;
+  }
+  s.clearCounts();
+  std::vector<double> heaving, still;
+  bool waves = true;
+  for (auto _ : state) {
+    s.setWaves(waves);
+    const double t = s.frame();
+    (waves ? heaving : still).push_back(t);
+    state.SetIterationTime(t);
+    waves = !waves;
+  }
+  s.report(state);
+  state.counters["wavesMsMedian"] = RealScene::median(heaving) * 1e3;
+  state.counters["stillMsMedian"] = RealScene::median(still) * 1e3;
+  state.counters["waveRatio"] = RealScene::median(heaving) / RealScene::median(still);
+}
+BENCHMARK(BM_BusiestRunSceneWaves)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
 // A few hundred frames each: long enough for the track to turn over, short enough to run often.
 BENCHMARK(BM_MenuScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_BusiestRunScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -11,8 +11,11 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Light.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sky.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -21,6 +24,10 @@
 #include "engine/ui/UiTree.h"
 #include "game/access/AccessSettings.h"
 #include "game/access/Captions.h"
+#include "game/ambience/CaveTextureManager.h"
+#include "game/ambience/DayNightChange.h"
+#include "game/ambience/HDSettingController.h"
+#include "game/ambience/SceneFog.h"
 #include "game/ambience/SunLight.h"
 #include "game/audio/SoundController.h"
 #include "game/camera/SmoothFollow.h"
@@ -40,6 +47,7 @@
 #include "game/services/FortuneWheelManager.h"
 #include "game/services/Services.h"
 #include "game/session/Global.h"
+#include "game/session/SceneComponents.h"
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
 #include "game/track/CurvedShaderScript.h"
@@ -368,6 +376,47 @@ json introJson() {
 
 }  // namespace
 
+namespace {
+
+// The hour and its look: the sky's clock, the phase, the fog (the drifting bank and the scene's
+// mist), the torch on offer and the night lights, the cave rock's coat and the high detail.
+json ambienceJson(World& world) {
+  bool pass = false;
+  for (const PostProcessVolume* v : world.findObjectsOfType<PostProcessVolume>())
+    pass = pass || v->isActiveAndEnabled();
+  json j{{"highDetail", HDSettingController::isOn()}, {"postProcess", pass}};
+  const DayNightChange* d = DayNightChange::instance.get();
+  if (!d) return j;
+  const Sky* sky = d->sky.get();
+  const GameObject* bank = d->fogObj.get();
+  const SceneFog* fog = SceneFog::find(world);
+  bool lights = false;
+  if (const ShipMovement* ship = ShipMovement::instance.get())
+    for (const Ref<GameObject>& l : ship->nightlights)
+      if (l && l->activeSelf() && l->getComponent<Light>()) lights = true;
+  const CaveTextureManager* cave = world.findObjectOfType<CaveTextureManager>(true);
+  const TexturePtr rock =
+      cave && cave->sharedMaterial ? cave->sharedMaterial->mainTexture() : nullptr;
+  j["hour"] = sky ? json(sky->timeOfDay) : json(nullptr);
+  j["phase"] = DayNightChange::phaseName(d->phase());
+  j["index"] = d->index;
+  j["t"] = d->t;
+  j["fog"] = {{"bank", bank && bank->activeSelf()},
+              {"density", fog ? json(fog->density()) : json(nullptr)},
+              {"followsPhase", d->isEnabled}};
+  if (fog) {
+    const glm::vec4 c = fog->shownColor();
+    j["fog"]["color"] = {c.x, c.y, c.z};
+  }
+  j["torch"] = d->torchOffered();
+  j["nightLights"] = lights;
+  j["caves"] = GameConstants::caveActiveCounter;
+  j["rock"] = rock ? json(rock->name) : json(nullptr);
+  return j;
+}
+
+}  // namespace
+
 json clockJson(Platform& platform) {
   const int64_t ticks = platform.clock().localNowTicks();
   const CivilTime t = CivilTime::fromTicks(ticks);
@@ -514,6 +563,7 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   j["tags"] = tagsJson(world);
   j["pets"] = petsJson();
   j["clock"] = clockJson(game.platform());
+  j["ambience"] = ambienceJson(world);
   j["services"] = servicesJson(game.platform());
   j["access"] = accessJson(game.platform());
   if (!watched.empty()) j["watch"] = watchJson(world, watched);

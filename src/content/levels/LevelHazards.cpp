@@ -22,7 +22,6 @@
 
 #include "content/hazards/HazardRigs.h"
 #include "engine/core/World.h"
-#include "game/hazards/CaveStretch.h"
 
 namespace tw::content {
 
@@ -77,7 +76,6 @@ void place(World& world, GameObject& slot, unsigned families) {
   if (families & kThrower) h::addFireballs(world, holder, false);
   if (families & kDropper) h::addFireballs(world, holder, true);
   if (families & kSeaPlacement) h::addSeaPlacement(world, holder);
-  if (families & (kThrower | kDropper)) slot.addComponent<CaveStretch>();
 }
 
 }  // namespace

@@ -8,19 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec4.hpp>
 
+#include "content/ambience/Ambience.h"
 #include "content/levels/LevelHazards.h"
 #include "content/levels/LevelTracks.h"
 #include "content/run/RunScene.h"
 #include "content/ui/UiTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "game/track/Environment.h"
 #include "game/track/EnvironmentGenerator.h"
@@ -29,53 +25,35 @@
 namespace tw::content {
 namespace {
 
-// Hours on the sky's clock: late morning light by day, a moonlit late evening by night.
-constexpr float kDayHour = 11.5f;
-constexpr float kNightHour = 22.5f;
-
-// By day the sky lights the scene from its sun. A night keeps the sky's dark dome, moon and
-// stars but lights the track itself, because the sky's moon hangs low ahead of the boat and
-// would only catch the backs of what comes towards it: the moonlight falls from high behind
-// the boat onto the faces the player sees, the shadows keep a blue glow, and a lantern at the
-// bow warms the water around the boat. Night levels are meant to be about half as bright as
-// their days, with every hazard and coin readable a second ahead.
-constexpr glm::vec3 kMoonlightFrom{-0.35f, 0.8f, -0.5f};  // towards the light
-constexpr glm::vec3 kMoonlightColor{0.72f, 0.82f, 1.0f};
-constexpr glm::vec3 kLanternAt{0, 3.5f, 3};
-constexpr glm::vec3 kLanternColor{1.0f, 0.78f, 0.5f};
-constexpr float kLanternIntensity = 1.2f;
-constexpr float kLanternRange = 30;
-
+// Night levels open at night; the run's hours then turn on from there, and the day's own
+// fog comes back with the day.
 struct Palette {
   glm::vec4 fog;
   float fogDensity;
   glm::vec4 deepWater;
   glm::vec4 shallowWater;
-  // Night only: the moonlight's strength and the light in the shadows.
-  float moonlight = 0;
-  glm::vec3 ambient{0};
 };
 
-// Day and night of each kind of place. Night fog is a moonlit mist, lighter than the dark
+// Day and night of each kind of place. Night fog is a deep blue mist, lighter than the dark
 // water, so what stands on the track shows against it as a silhouette.
 constexpr Palette kRiverDay{
     {0.70f, 0.82f, 0.78f, 1}, 0.0035f, {0.05f, 0.26f, 0.24f, 1}, {0.20f, 0.55f, 0.45f, 1}};
-constexpr Palette kRiverNight{{0.22f, 0.29f, 0.36f, 1}, 0.0040f, {0.06f, 0.15f, 0.18f, 1},
-                              {0.15f, 0.33f, 0.37f, 1}, 0.95f,   {0.33f, 0.38f, 0.52f}};
+constexpr Palette kRiverNight{
+    {0.22f, 0.30f, 0.44f, 1}, 0.0040f, {0.06f, 0.15f, 0.18f, 1}, {0.15f, 0.33f, 0.37f, 1}};
 constexpr Palette kSeaDay{
     {0.68f, 0.80f, 0.90f, 1}, 0.0025f, {0.03f, 0.20f, 0.36f, 1}, {0.12f, 0.46f, 0.62f, 1}};
-constexpr Palette kSeaNight{{0.22f, 0.28f, 0.41f, 1}, 0.0035f, {0.05f, 0.14f, 0.26f, 1},
-                            {0.14f, 0.30f, 0.46f, 1}, 0.95f,   {0.33f, 0.37f, 0.54f}};
+constexpr Palette kSeaNight{
+    {0.21f, 0.28f, 0.48f, 1}, 0.0035f, {0.05f, 0.14f, 0.26f, 1}, {0.14f, 0.30f, 0.46f, 1}};
 constexpr Palette kStormDay{
     {0.52f, 0.56f, 0.60f, 1}, 0.0055f, {0.06f, 0.15f, 0.22f, 1}, {0.20f, 0.32f, 0.38f, 1}};
 constexpr Palette kCaveDay{
     {0.38f, 0.33f, 0.28f, 1}, 0.0070f, {0.06f, 0.14f, 0.16f, 1}, {0.16f, 0.30f, 0.30f, 1}};
-constexpr Palette kCaveNight{{0.24f, 0.22f, 0.22f, 1}, 0.0055f, {0.05f, 0.12f, 0.14f, 1},
-                             {0.15f, 0.27f, 0.29f, 1}, 0.85f,   {0.35f, 0.35f, 0.46f}};
+constexpr Palette kCaveNight{
+    {0.24f, 0.25f, 0.38f, 1}, 0.0055f, {0.05f, 0.12f, 0.14f, 1}, {0.15f, 0.27f, 0.29f, 1}};
 constexpr Palette kMountainDay{
     {0.78f, 0.80f, 0.84f, 1}, 0.0030f, {0.08f, 0.24f, 0.32f, 1}, {0.30f, 0.56f, 0.64f, 1}};
-constexpr Palette kMountainNight{{0.24f, 0.27f, 0.36f, 1}, 0.0040f, {0.06f, 0.14f, 0.21f, 1},
-                                 {0.16f, 0.31f, 0.41f, 1}, 0.95f,   {0.33f, 0.37f, 0.54f}};
+constexpr Palette kMountainNight{
+    {0.28f, 0.33f, 0.52f, 1}, 0.0040f, {0.06f, 0.14f, 0.21f, 1}, {0.16f, 0.31f, 0.41f, 1}};
 
 constexpr Environment kRiver = Environment::Forest;
 constexpr Environment kSea = Environment::Sea;
@@ -85,31 +63,33 @@ constexpr Environment kMountains = Environment::Mountains | Environment::Forest;
 struct LevelSheet {
   std::string_view scene;
   Environment environments;
-  bool night;
-  const Palette* palette;
+  bool night;  // opens at night
+  const Palette* day;
+  const Palette* nightPalette;
   std::string_view hazards;  // the theme the level's own hazards will carry
 };
 
 constexpr std::array<LevelSheet, 18> kLevels{{
-    {"Main GamePlayCave", kCave, false, &kCaveDay, "Cave"},
-    {"Main GamePlaySeaWhale - Copy", kSea, true, &kSeaNight, "Whales"},
-    {"Main GamePlayRiverCrocodile", kRiver, false, &kRiverDay, "Crocodiles"},
-    {"Main GamePlaySeaTornado", kSea, false, &kStormDay, "Tornados"},
-    {"Main GamePlaySeaTornado - Copy", kSea, true, &kSeaNight, "Tornados"},
-    {"Main GamePlayRiverZigzag - Copy", kRiver, true, &kRiverNight, "Zigzag"},
-    {"Main GamePlayRiverLightning", kRiver, false, &kStormDay, "Lightning"},
-    {"Main GamePlayRiverCrocodile - Copy", kRiver, true, &kRiverNight, "Crocodiles"},
-    {"Main GamePlayWhirlpool", kSea, false, &kSeaDay, "Whirlpools"},
-    {"Main GamePlayCave - Copy", kCave, true, &kCaveNight, "Cave"},
-    {"Main GamePlayMountains - Copy", kMountains, true, &kMountainNight, "Mountains"},
-    {"Main GamePlaySeaWhale", kSea, false, &kSeaDay, "Whales"},
-    {"Main GamePlayRiverLightning - Copy", kRiver, true, &kRiverNight, "Lightning"},
-    {"Main GamePlaySeaOctopus", kSea, false, &kSeaDay, "Octopuses"},
-    {"Main GamePlaySeaOctopus - Copy", kSea, true, &kSeaNight, "Octopuses"},
-    {"Main GamePlayRiverZigzag", kRiver, false, &kRiverDay, "Zigzag"},
-    {"Main GamePlayMountains", kMountains, false, &kMountainDay, "Mountains"},
+    {"Main GamePlayCave", kCave, false, &kCaveDay, &kCaveNight, "Cave"},
+    {"Main GamePlaySeaWhale - Copy", kSea, true, &kSeaDay, &kSeaNight, "Whales"},
+    {"Main GamePlayRiverCrocodile", kRiver, false, &kRiverDay, &kRiverNight, "Crocodiles"},
+    {"Main GamePlaySeaTornado", kSea, false, &kStormDay, &kSeaNight, "Tornados"},
+    {"Main GamePlaySeaTornado - Copy", kSea, true, &kStormDay, &kSeaNight, "Tornados"},
+    {"Main GamePlayRiverZigzag - Copy", kRiver, true, &kRiverDay, &kRiverNight, "Zigzag"},
+    {"Main GamePlayRiverLightning", kRiver, false, &kStormDay, &kRiverNight, "Lightning"},
+    {"Main GamePlayRiverCrocodile - Copy", kRiver, true, &kRiverDay, &kRiverNight, "Crocodiles"},
+    {"Main GamePlayWhirlpool", kSea, false, &kSeaDay, &kSeaNight, "Whirlpools"},
+    {"Main GamePlayCave - Copy", kCave, true, &kCaveDay, &kCaveNight, "Cave"},
+    {"Main GamePlayMountains - Copy", kMountains, true, &kMountainDay, &kMountainNight,
+     "Mountains"},
+    {"Main GamePlaySeaWhale", kSea, false, &kSeaDay, &kSeaNight, "Whales"},
+    {"Main GamePlayRiverLightning - Copy", kRiver, true, &kStormDay, &kRiverNight, "Lightning"},
+    {"Main GamePlaySeaOctopus", kSea, false, &kSeaDay, &kSeaNight, "Octopuses"},
+    {"Main GamePlaySeaOctopus - Copy", kSea, true, &kSeaDay, &kSeaNight, "Octopuses"},
+    {"Main GamePlayRiverZigzag", kRiver, false, &kRiverDay, &kRiverNight, "Zigzag"},
+    {"Main GamePlayMountains", kMountains, false, &kMountainDay, &kMountainNight, "Mountains"},
     // The bonus run: the dove's day over the sea of tornados.
-    {"Main GamePlaySeaTornado BIRD", kSea, false, &kSeaDay, "Dove"},
+    {"Main GamePlaySeaTornado BIRD", kSea, false, &kSeaDay, &kSeaNight, "Dove"},
 }};
 
 // Hands the spawners out over the level's environments in turn, so the generator's choice of
@@ -126,41 +106,15 @@ void keepTrackTo(World& world, Environment allowed) {
     if (SpawnController* sc = s.get()) sc->environment = places[next++ % places.size()];
 }
 
-void lightTheNight(World& world, const Palette& p) {
-  // The run's sun becomes the moon, so the weather's flashes still reach the one light.
-  GameObject* sun = world.find("Sun");
-  GameObject& moon = sun ? *sun : world.createObject("Sun");
-  moon.transform().setRotation(glm::quatLookAtLH(-glm::normalize(kMoonlightFrom), {0, 1, 0}));
-  Light* found = moon.getComponent<Light>();
-  Light& l = found ? *found : moon.addComponent<Light>();
-  l.color = kMoonlightColor;
-  l.intensity = p.moonlight;
-  RenderSettings::ensure(world).ambientLight = p.ambient;
-  if (GameObject* boat = world.findWithTag("Ship")) {
-    GameObject& lantern = world.createObject("Lantern", &boat->transform());
-    lantern.transform().setLocalPosition(kLanternAt);
-    auto& glow = lantern.addComponent<Light>();
-    glow.type = LightType::Point;
-    glow.color = kLanternColor;
-    glow.intensity = kLanternIntensity;
-    glow.range = kLanternRange;
-  }
-}
-
 void light(World& world, const LevelSheet& level) {
-  const Palette& p = *level.palette;
-  RenderSettings& rs = RenderSettings::ensure(world);
-  rs.fog = true;
-  rs.fogColor = p.fog;
-  rs.fogDensity = p.fogDensity;
-  Sky* sky = world.findObjectOfType<Sky>(true);
-  if (!sky) sky = &world.createObject("Sky").addComponent<Sky>();
-  sky->timeOfDay = level.night ? kNightHour : kDayHour;
-  sky->driveLighting = !level.night;
-  if (level.night) lightTheNight(world, p);
+  const Palette& day = *level.day;
+  const Palette& night = *level.nightPalette;
+  ambience::setLevelHours(world, {day.fog, day.fogDensity, night.fog, night.fogDensity},
+                          level.night);
+  const Palette& water = level.night ? night : day;
   for (WaterSurface* w : world.findObjectsOfType<WaterSurface>(true)) {
-    w->deepColor = p.deepWater;
-    w->shallowColor = p.shallowWater;
+    w->deepColor = water.deepWater;
+    w->shallowColor = water.shallowWater;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "content/ambience/Ambience.h"
 #include "content/anim/Controllers.h"
 #include "content/fx/Effects.h"
 #include "content/models/Models.h"
@@ -373,6 +374,7 @@ void buildRun(World& world) {
   buildFollowers(world, boat);
   buildTrack(world, boat);
   buildStart(world, boat);
+  ambience::addRunAmbience(world, boat);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "content/ambience/Ambience.h"
 #include "content/models/Models.h"
 #include "content/run/RunParts.h"
 #include "content/scenes/Scenes.h"
@@ -100,6 +101,8 @@ void buildMenu(World& world) {
   cam.addComponent<Camera>();
   cam.addComponent<AudioListener>();
   GameObject& boat = buildHarbour(world);
+  ambience::addHighDetail(cam);
+  ambience::dressMenuBoat(world, boat);
   // Placed while the scene is built, so the buttons are there from the menu's first frame.
   GameObject* menu = world.instantiate(MainMenuUI::kTemplate, &addSceneCanvas(world));
   MainMenuUI* ui = menu ? menu->getComponentInChildren<MainMenuUI>(true) : nullptr;

@@ -15,6 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ambience/HDSettingController.h"
+#include "game/audio/SoundController.h"
 #include "game/menus/Fader.h"
 #include "game/menus/InfoUI.h"
 #include "game/menus/MainMenuUI.h"
@@ -350,8 +352,9 @@ Image& dialog(World& world, GameObject& root, const Ref<T>& self, const char* ti
   return panel;
 }
 
-// Settings: two volume sliders, the language ticks, the tutorial tick, and a reserved row.
-constexpr glm::vec2 kSettingsSize{940, 1600};
+// Settings: two volume sliders, the language ticks, the tutorial tick, the trivia option, the
+// frame rate and high detail.
+constexpr glm::vec2 kSettingsSize{940, 1800};
 constexpr float kSettingsRowY0 = 500;
 constexpr float kSettingsRowStep = 170;
 
@@ -380,6 +383,38 @@ GameObject& tickButton(World& world, Transform& panel, const char* name, const c
   Image& mark = icon(world, "Tick", b.transform(), "Check", {70, 70});
   place(mark.gameObject(), {1, 0.5f}, {-50, 0}, {70, 70});
   return mark.gameObject();
+}
+
+// High detail: a label and the On and Off buttons; the stored choice shows in green.
+void buildHighDetailRow(World& world, Transform& panel, float y) {
+  GameObject& row = group(world, "HighDetail", panel);
+  place(row, anchors::centre, {0, y}, {800, 130});
+  auto& hd = row.addComponent<HDSettingController>();
+  Text& l = label(world, "HDLabel", row.transform(), "settings.hd", sizes::body);
+  place(l.gameObject(), anchors::centre, {-230, 0}, {340, 90});
+  l.alignment = TextAnchor::MiddleLeft;
+  const Ref<HDSettingController> self(&hd);
+  struct Choice {
+    const char* name;
+    const char* key;
+    float x;
+    void (HDSettingController::*press)();
+    Ref<Text> HDSettingController::*text;
+  };
+  for (const Choice& c : {Choice{"HDOn", "settings.on", 90, &HDSettingController::TurnOnHD,
+                                 &HDSettingController::OnText},
+                          Choice{"HDOff", "settings.off", 300, &HDSettingController::TurnOffHD,
+                                 &HDSettingController::OffText}}) {
+    Button& b = button(world, c.name, row.transform(), c.key, colors::secondary);
+    place(b.gameObject(), anchors::centre, {c.x, 0}, {190, 120});
+    const auto press = c.press;
+    b.addClickHandler([self, press](Button&) {
+      SoundController::ButtonClick();
+      if (HDSettingController* me = self.get()) (me->*press)();
+    });
+    if (Transform* t = b.transform().find("Text"))
+      hd.*c.text = t->gameObject().getComponent<Text>();
+  }
 }
 
 GameObject& buildSettings(World& world) {
@@ -428,6 +463,8 @@ GameObject& buildSettings(World& world) {
   place(frameRate, anchors::centre, {0, y}, {800, 130});
   settings.frameRateTick = &tickButton(world, frameRate.transform(), "FrameRate60",
                                        "settings.frameRate60", {0, 0}, self, {800, 130});
+  y -= kSettingsRowStep;
+  buildHighDetailRow(world, p, y);
   return root;
 }
 

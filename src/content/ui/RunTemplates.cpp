@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ambience/Decor.h"
 #include "game/combat/Dolphin.h"
 #include "game/hud/HudUI.h"
 #include "game/hud/InGameStartPanel.h"
@@ -177,6 +178,15 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
                                   {-140, 160}, colors::primary);
   hud.torchBg = torch.group;
   hud.torchCountText = torch.count;
+  // The torch is offered at night only (the day-night cycle shows it), with an arrow turning
+  // over it so the player sees it arrive.
+  torch.group->setActive(false);
+  GameObject& pointer = group(world, "TorchPointer", torch.group->transform());
+  place(pointer, {0, 0.5f}, {-80, 0}, {90, 90});
+  pointer.addComponent<RotateArrowPointer>();
+  Image& arrow = icon(world, "Arrow", pointer.transform(), "Arrow", {90, 90}, colors::gold);
+  arrow.raycastTarget = false;
+  arrow.transform().setLocalEulerAngles({0, 0, -45});  // pointing at the button
   const ThumbButton power = thumb(world, root, "PowerBg", "Power", "Thunder", anchors::bottomLeft,
                                   {140, kPowersY}, colors::secondary);
   hud.powerBg = power.group;

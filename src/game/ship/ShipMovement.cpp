@@ -1,4 +1,5 @@
 #include "game/ship/ShipMovement.h"
+#include "game/ambience/DayNightChange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,10 +284,12 @@ Task ShipMovement::ShowOpenSea() {
 
 void ShipMovement::EnableNightLights() {
   for (const Ref<GameObject>& l : nightlights) setShown(l, true);
+  if (DayNightChange* d = DayNightChange::instance.get()) d->ShowNightLight();
 }
 
 void ShipMovement::HideNightLights() {
   for (const Ref<GameObject>& l : nightlights) setShown(l, false);
+  if (DayNightChange* d = DayNightChange::instance.get()) d->HideNightLight();
 }
 
 void ShipMovement::DisableMessageInDelay() {

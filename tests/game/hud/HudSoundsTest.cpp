@@ -51,6 +51,8 @@ TEST_F(HudSoundsTest, EveryHundredthCoinRingsOnce) {
 }
 
 TEST_F(HudSoundsTest, EveryScreenButtonClicksFirst) {
+  // The torch is offered at night, as the day-night cycle would show it.
+  HudUI::instance->torchBg->setActive(true);
   for (const char* button : {"Pause", "Continue", "Torch", "InGameStartPanel"}) {
     const size_t before = played("Button");
     EXPECT_TRUE(press(button));

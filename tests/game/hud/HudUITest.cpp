@@ -102,6 +102,9 @@ TEST_F(HudUITest, ManyUsesShowAsInfinityAndEveryChangeIsStored) {
 TEST_F(HudUITest, TheTorchButtonUsesATorchOnlyWhileOneIsLeft) {
   store->setInt("store_3_2", 1);
   HudUI& hud = run();
+  EXPECT_FALSE(hud.torchBg->activeSelf()) << "offered at night only";
+  hud.torchBg->setActive(true);  // as the day-night cycle shows it at night
+  frames();
   EXPECT_TRUE(press("Torch"));
   EXPECT_EQ(HudUI::torchCount, 0);
   EXPECT_FALSE(hud.torchBg->activeSelf());
