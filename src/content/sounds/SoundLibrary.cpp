@@ -71,6 +71,12 @@ void SoundLibrary::warmUp() {
   if (worker_.valid()) return;
   std::vector<AudioClipPtr> order = {};
   for (std::string_view name : firstScreenSounds()) order.push_back(clip(name));
+  if constexpr (!kHaveWorkerThreads) {
+    // The first screen's sounds while the page still shows its loading picture; the others
+    // when first played.
+    for (const AudioClipPtr& c : order) c->prepare();
+    return;
+  }
   for (const auto& [n, c] : clips_)
     if (std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
   worker_ = std::async(std::launch::async, [this, order = std::move(order)] {
