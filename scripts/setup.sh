@@ -12,7 +12,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # The trivia banks' test reads every quoted verse through diatheke; the game never does.
   diatheke sword-text-web sword-text-sparv
+  # The browser build (scripts/web.sh) and its smoke test (web/smoke.mjs).
+  emscripten node-acorn chromium python3
 )
+# npm fetches SQLite's amalgamation and the smoke test's browser driver (web/package-lock.json).
+# A node that brings its own npm needs no other; Debian's comes with Debian's node.
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -67,6 +67,11 @@
     });
   };
 
+  // True while a change of the store has not reached IndexedDB yet.
+  Module['twSaving'] = function () {
+    return syncing || changed(readStamps(), stamps);
+  };
+
   Module['twStopped'] = function () {
     if (typeof window.twGameStopped === 'function') window.twGameStopped();
   };
