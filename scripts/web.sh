@@ -5,6 +5,7 @@
 # Usage: scripts/web.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh
 dir="${1:-build-web}"
 jobs="${TW_WEB_JOBS:-2}"
 # Debian's emscripten runs its JavaScript optimiser on the system's node modules.

@@ -75,7 +75,8 @@ class UiSystem : public EngineSystem {
   // Presses and releases the top-most such button of that name at its centre. False, with a
   // log line, when there is none.
   bool clickButton(World& world, std::string_view name);
-  // The centre of the top-most such button, in window pixels (where a finger would press it).
+  // The centre of the top-most such button (where a finger would press it), in the screen
+  // pixels the pointer calls take (origin at the bottom-left).
   std::optional<glm::vec2> buttonPoint(const World& world, std::string_view name) const;
   struct TextEntry {
     std::string name;
