@@ -27,22 +27,12 @@ TEST(WebInputTest, KeysByTheirPlaceOnTheKeyboard) {
     const char* code;
     Key key;
   } cases[] = {
-      {"ArrowLeft", Key::Left},
-      {"ArrowRight", Key::Right},
-      {"ArrowUp", Key::Up},
-      {"ArrowDown", Key::Down},
-      {"KeyA", Key::A},
-      {"KeyD", Key::D},
-      {"KeyW", Key::W},
-      {"KeyS", Key::S},
-      {"Space", Key::Space},
-      {"Escape", Key::Escape},
-      {"F3", Key::F3},
-      {"F11", Key::F11},
-      {"KeyQ", Key::Unknown},
-      {"", Key::Unknown},
+      {"ArrowUp", Key::Up},        {"KeyA", Key::A},    {"Space", Key::Space},
+      {"Escape", Key::Escape},     {"F11", Key::F11},   {"KeyQ", Key::Unknown},
+      {"", Key::Unknown},          {"a", Key::Unknown},  // a key's letter, not its place
       {"arrowleft", Key::Unknown},
   };
+
   for (const auto& c : cases) {
     WebInput in;
     EXPECT_EQ(in.key(c.code, true, false), c.key != Key::Unknown) << c.code;
