@@ -12,9 +12,10 @@ jobs="${TW_WEB_JOBS:-2}"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 # SQLite's amalgamation and the smoke test's browser driver, as the lock file pins them; no
-# package's install script runs (nothing is built or downloaded beyond the packages).
+# package's install script runs (nothing is built or downloaded beyond the packages), and npm's
+# download cache stays in the clone.
 if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
-  (cd web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  (cd web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error --cache "$PWD/.npm-cache")
 fi
 
 if [ ! -f "$dir/build.ninja" ]; then

@@ -10,6 +10,20 @@
     ENV['TW_ASSETS'] = '/assets';
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);
+    // One game per save, as the desktop's lock file keeps it: two tabs would each copy their
+    // own store over the other's. The lock is held until the tab closes.
+    if (navigator.locks) {
+      addRunDependency('tw-lock');
+      navigator.locks.request('tidewright-save', { ifAvailable: true }, function (lock) {
+        if (!lock) {
+          console.warn('tidewright: the game is already open in another tab of this browser; this one waits');
+          if (typeof window.twAlreadyOpen === 'function') window.twAlreadyOpen();
+          return undefined;
+        }
+        removeRunDependency('tw-lock');
+        return new Promise(function () {});
+      });
+    }
     // main() waits for the saved game: the store must be read before the game opens it.
     addRunDependency('tw-store');
     FS.syncfs(true, function (err) {

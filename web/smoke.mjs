@@ -128,6 +128,15 @@ try {
 
   let s = await startGame(page);
   await shot(page, 'web-menu.png');
+
+  // A second tab on the same save waits instead of playing over the first one's store.
+  step = 'opening a second tab';
+  const second = await browser.newPage();
+  await second.goto(url, { waitUntil: 'load' });
+  await second.waitForFunction(() => /already open/.test(document.getElementById('status').textContent),
+    { timeout: STEP_MS });
+  if (await second.evaluate(() => Boolean(window.Module && Module.calledRun))) fail('the second tab started a game');
+  await second.close();
   const before = s.coins;
 
   await tapButton(page, 'DailyReward');
@@ -208,6 +217,14 @@ try {
   const kept = files.filter((n) => n.includes('.corrupt-'));
   if (!kept.length) fail('the damaged store was not set aside');
   if (s.coins === balance) fail('the damaged store was read as if sound');
+
+  // Leaving from the menu: the back gesture asks, Yes ends the game and the page says so.
+  step = 'leaving the game';
+  await page.evaluate(() => history.back());
+  await tapButton(page, 'Yes');
+  step = 'waiting for the page to say the game has ended';
+  await page.waitForFunction(() => /voyage is over/.test(document.getElementById('status').textContent) &&
+    !document.getElementById('cover').classList.contains('hidden'), { timeout: STEP_MS });
   if (errors.length) fail(`the page logged: ${errors.join(' | ')}`);
   for (const w of warnings) console.log(`web smoke: the page warned: ${w}`);
   console.log(`web smoke: passed in ${((Date.now() - started) / 1000).toFixed(1)} s (balance ${before} -> ${balance}, kept over an offline reload; a damaged store set aside as ${kept.find((n) => !/-(wal|shm)$/.test(n)) || kept[0]})`);
