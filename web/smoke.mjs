@@ -225,6 +225,12 @@ try {
   step = 'waiting for the page to say the game has ended';
   await page.waitForFunction(() => /voyage is over/.test(document.getElementById('status').textContent) &&
     !document.getElementById('cover').classList.contains('hidden'), { timeout: STEP_MS });
+  // The back gesture is the browser's again: the game's extra history entry is gone, and the
+  // page stayed as it was (no reload).
+  step = 'checking the history after the end';
+  await page.waitForFunction(() => history.state && history.state.tidewrightBase, { timeout: STEP_MS });
+  if (!(await page.evaluate(() => /voyage is over/.test(document.getElementById('status').textContent))))
+    fail('the page moved on after the game ended');
   if (errors.length) fail(`the page logged: ${errors.join(' | ')}`);
   for (const w of warnings) console.log(`web smoke: the page warned: ${w}`);
   console.log(`web smoke: passed in ${((Date.now() - started) / 1000).toFixed(1)} s (balance ${before} -> ${balance}, kept over an offline reload; a damaged store set aside as ${kept.find((n) => !/-(wal|shm)$/.test(n)) || kept[0]})`);

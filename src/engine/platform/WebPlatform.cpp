@@ -40,18 +40,27 @@ EM_JS(void, tw_web_persist, (), {
 });
 
 EM_JS(void, tw_web_stopped, (), {
+  // The game has ended: the back gesture is the browser's again, and leaves the page.
+  if (Module.twBackTrap) {
+    window.removeEventListener("popstate", Module.twBackTrap);
+    Module.twBackTrap = null;
+    history.back();
+  }
   if (Module["twStopped"]) Module["twStopped"]();
 });
 
 EM_JS(void, tw_web_watch_back, (), {
   // One extra entry in the tab's history: the back gesture pops it, the game hears its back
-  // key, and the entry goes back so the next gesture is the game's too.
+  // key, and the entry goes back so the next gesture is the game's too. The entry the page
+  // opened on is made this document's own first: after a reload it is the last document's
+  // extra entry, and going back to that would load the page again instead.
+  history.replaceState({tidewrightBase : 1}, "");
   history.pushState({tidewright : 1}, "");
-  window.addEventListener(
-      "popstate", function() {
-        history.pushState({tidewright : 1}, "");
-        Module["_tw_web_back"]();
-      });
+  Module.twBackTrap = function() {
+    history.pushState({tidewright : 1}, "");
+    Module["_tw_web_back"]();
+  };
+  window.addEventListener("popstate", Module.twBackTrap);
 });
 
 EM_JS(void, tw_web_open_url, (const char* url),
