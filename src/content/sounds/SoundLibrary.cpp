@@ -72,8 +72,11 @@ void SoundLibrary::warmUp() {
   std::vector<AudioClipPtr> order = {};
   for (std::string_view name : firstScreenSounds()) order.push_back(clip(name));
   if constexpr (!kHaveWorkerThreads) {
-    // The first screen's sounds while the page still shows its loading picture; the others
-    // when first played.
+    // While the page still shows its loading picture: the first screen's sounds, and the long
+    // loops, whose making would stall a frame of play when a river or a storm begins. Short
+    // effects are made when first played, in a fraction of a millisecond.
+    for (const auto& [n, c] : clips_)
+      if (c->making() == AudioClip::Making::InBackground) order.push_back(c);
     for (const AudioClipPtr& c : order) c->prepare();
     return;
   }
