@@ -9,12 +9,14 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import puppeteer, { KnownDevices } from 'puppeteer-core';
 
 const buildDir = path.resolve(process.argv[2] || 'build-web');
 const shotDir = process.argv[3] ? path.resolve(process.argv[3]) : null;
 const chromium = process.env.TW_CHROMIUM || '/usr/bin/chromium';
-const PHONE = { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+// A phone as the browser's device emulation has it: its screen, pixel density, touch and agent.
+const DEVICE = KnownDevices['Pixel 5'];
+const PHONE = DEVICE.viewport;
 const STEP_MS = 90000;
 
 const errors = [];
@@ -123,7 +125,7 @@ try {
   });
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('requestfailed', (r) => errors.push(`${r.url()} failed: ${r.failure()?.errorText}`));
-  await page.setViewport(PHONE);
+  await page.emulate(DEVICE);
   await page.goto(url, { waitUntil: 'load' });
 
   let s = await startGame(page);
