@@ -1,8 +1,10 @@
 // The browser build's smoke test: serves build-web/ on 127.0.0.1, opens it in headless Chromium
-// on a phone-sized touch screen, and plays through the page as a player would: the splash's tap
-// to start, the daily reward (so the balance moves), a run started with a tap and steered with
-// a swipe. Then it reloads offline, from the service worker's cache, and checks that the page
-// still plays and the balance survived in IndexedDB. Any error the page logs fails it.
+// as an emulated phone, and plays through the page as a player would: the splash's tap to start
+// (which must unlock the sound), a second tab that must wait, the daily reward (so the balance
+// moves), a run started with taps and steered by a swipe, an arrow key and a mouse drag, a
+// pause by the back gesture and by a hidden page. Then it reloads offline, from the service
+// worker's cache, and checks that the balance survived in IndexedDB; damages the store and
+// checks it is set aside; and leaves the game from the menu. Any error the page logs fails it.
 //
 //   node web/smoke.mjs [BUILD_DIR] [SCREENSHOT_DIR]
 import { spawn } from 'node:child_process';
