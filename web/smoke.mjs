@@ -2,9 +2,10 @@
 // as an emulated phone, and plays through the page as a player would: the splash's tap to start
 // (which must unlock the sound), a second tab that must wait, the daily reward (so the balance
 // moves), a run started with taps and steered by a swipe, an arrow key and a mouse drag, a
-// pause by the back gesture and by a hidden page. Then it reloads offline, from the service
-// worker's cache, and checks that the balance survived in IndexedDB; damages the store and
-// checks it is set aside; and leaves the game from the menu. Any error the page logs fails it.
+// pause by the back gesture and by a hidden page. It asks the browser whether the page installs
+// to a home screen, reloads offline (from the service worker's cache) and checks that the balance
+// survived in IndexedDB, damages the store and checks it is set aside, and leaves the game from
+// the menu. Any error the page logs fails it.
 //
 //   node web/smoke.mjs [BUILD_DIR] [SCREENSHOT_DIR]
 import { spawn } from 'node:child_process';
@@ -198,6 +199,15 @@ try {
     await navigator.serviceWorker.ready;
     while (Module.twSaving()) await new Promise((r) => setTimeout(r, 100));
   });
+  // What a phone's browser checks before it offers to install the page to the home screen.
+  step = 'asking the browser whether the page installs';
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) fail(JSON.stringify(installabilityErrors));
+  const manifest = await cdp.send('Page.getAppManifest');
+  if (manifest.errors.length) fail(`the manifest: ${JSON.stringify(manifest.errors)}`);
+  await cdp.detach();
+
   // Offline: the page must come back from the service worker's cache alone.
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: 'load' });
