@@ -37,6 +37,7 @@
   var syncing = false;
   var again = false;
   var shown = false;
+  var refused = false;
 
   function readStamps() {
     var out = {};
@@ -73,7 +74,10 @@
     FS.syncfs(false, function (err) {
       syncing = false;
       if (err) {
-        console.warn('tidewright: the game could not be saved to IndexedDB (' + err + ')');
+        // Said once: a browser that refuses the store (a private window, a full disk) refuses
+        // every save after it too.
+        if (!refused) console.warn('tidewright: the game could not be saved to IndexedDB (' + err + '); it is kept until the tab closes');
+        refused = true;
         stamps = {};
       }
       Module['twSaved'] = (Module['twSaved'] || 0) + 1;
