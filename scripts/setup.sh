@@ -15,7 +15,14 @@ packages=(
   # The install and package tests: validators for the desktop entry and the metainfo, and
   # dpkg-shlibdeps for the package's dependencies.
   desktop-file-utils appstream dpkg-dev
+  # The browser build (scripts/web.sh) and its smoke test (web/smoke.mjs).
+  emscripten node-acorn chromium python3
 )
+# npm fetches SQLite's amalgamation and the smoke test's browser driver (web/package-lock.json).
+# A node that brings its own npm needs no other; Debian's comes with Debian's node.
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <charconv>
@@ -15,9 +16,11 @@
 
 #include "app/Game.h"
 #include "app/ScriptDriver.h"
+#include "app/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/InstanceLock.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Signals.h"
 #include "engine/prefs/DataDir.h"
 #include "game/ship/AutoPlayer.h"
@@ -150,7 +153,22 @@ int run(const CommandLine& cl, std::istream* script) {
   // Without a script: a window plays until closed; headless runs --frames frames. Either way
   // --screenshot captures the frame after --frames.
   const bool bounded = cl.game.headless || !cl.screenshot.empty();
-  for (int i = 0; game.running() && (!bounded || i < cl.frames); ++i) game.frame();
+  game.platform().setStateReader([&game] {
+    nlohmann::ordered_json state = dumpState(game);
+    state["buttonPoints"] = buttonPoints(game);
+    return dumpText(state);
+  });
+  int frames = 0;
+  game.platform().runFrames([&] {
+    if (!game.running() || (bounded && frames >= cl.frames)) {
+      // A page is never torn down on its way out: what is left to save goes now.
+      game.prefs().save();
+      return false;
+    }
+    game.frame();
+    ++frames;
+    return true;
+  });
   // Stopped by a signal: the game saves on its way out; the frame asked for was never reached.
   if (const int sig = signals::stopRequested()) return 128 + sig;
   if (!cl.screenshot.empty() && !game.writeScreenshot(cl.screenshot)) return 1;

@@ -91,6 +91,8 @@ Game::~Game() {
 
 void Game::launch() {
   world_->loadSceneNow(content::kLaunchScene);
+  // A page's frames come from the browser: the splash plays in them, as the first frames.
+  if (platform_->framesDrivenByHost()) return;
   // The launch scene moves on by itself in its first frames; give it a bounded number.
   for (int i = 0; i < kLaunchFrameLimit && world_->activeScene() == content::kLaunchScene; ++i)
     frame();

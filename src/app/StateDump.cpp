@@ -571,6 +571,16 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   return j;
 }
 
+json buttonPoints(Game& game) {
+  json out = json::object();
+  const UiSystem* ui = UiSystem::find(game.world());
+  if (!ui) return out;
+  for (const std::string& name : ui->clickableButtons(game.world()))
+    if (const std::optional<glm::vec2> at = ui->buttonPoint(game.world(), name))
+      out[name] = {at->x, ui->screenSize().y - at->y};  // the UI counts y upwards
+  return out;
+}
+
 std::string dumpText(const json& dump) {
   return dump.dump(-1, ' ', false, json::error_handler_t::replace);
 }

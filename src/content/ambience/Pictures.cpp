@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include <stb/stb_perlin.h>
+#include <stb_perlin.h>
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 

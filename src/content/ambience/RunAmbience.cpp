@@ -240,7 +240,9 @@ void dressCaves(World& world, SmoothFollow* rig) {
   const MaterialPtr& flow = material("LavaFlow", false, 0.6f);
   flow->setMainTexture(lavaFlow());
   GameObject& flowing = world.createObject("LavaFlow");
-  flowing.addComponent<OffsetAnimation>().sharedMat = flow;
+  auto& scroll = flowing.addComponent<OffsetAnimation>();
+  scroll.offset = kLavaFlow;
+  scroll.sharedMat = flow;
   Camera* cam = rig ? rig->gameObject().getComponent<Camera>() : nullptr;
   for (const Ref<EnvironmentPatch>& p : gen->patches) {
     EnvironmentPatch* patch = p.get();

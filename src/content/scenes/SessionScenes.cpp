@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Texts.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menus/MainMenuUI.h"
 #include "game/menus/MainVideo.h"
@@ -33,7 +34,8 @@ constexpr glm::vec4 kSplashTitle{1.0f, 0.93f, 0.72f, 1};
 constexpr glm::vec4 kSplashSubtitle{0.86f, 0.94f, 1.0f, 1};
 
 // The title picture: the game's name over the sea, drawn by the UI so it needs no image file.
-GameObject& buildSplashPicture(World& world) {
+// The picture's root; `prompt` receives its "Tap to start" line, hidden until asked for.
+GameObject& buildSplashPicture(World& world, GameObject*& prompt) {
   Canvas& canvas = UiFactory::canvas(world, "SplashCanvas", kSplashSortOrder);
   canvas.hostsScreens = false;
   GameObject& root = canvas.gameObject();
@@ -52,6 +54,14 @@ GameObject& buildSplashPicture(World& world) {
   line.alignment = TextAnchor::MiddleCenter;
   line.raycastTarget = false;
   line.getComponent<RectTransform>()->set({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -40}, {0, 100});
+  Text& tap = UiFactory::text(world, "SplashTapToStart", sea.transform(),
+                              Texts::get("splash.tapToStart", "Tap to start"), 60);
+  tap.color = kSplashTitle;
+  tap.alignment = TextAnchor::MiddleCenter;
+  tap.raycastTarget = false;
+  tap.getComponent<RectTransform>()->set({0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -420}, {0, 100});
+  tap.gameObject().setActive(false);  // MainVideo shows it while the platform awaits a touch
+  prompt = &tap.gameObject();
   return root;
 }
 
@@ -62,11 +72,13 @@ void buildLaunch(World& world) {
 
   sounds::attachSoundController(world.createObject("SoundController"));
 
-  GameObject& picture = buildSplashPicture(world);
+  GameObject* prompt = nullptr;
+  GameObject& picture = buildSplashPicture(world, prompt);
   GameObject& splash = world.createObject("Splash");
   picture.transform().setParent(&splash.transform(), false);
   MainVideo& video = splash.addComponent<MainVideo>();
   video.image = Ref<GameObject>(&picture);
+  video.tapPrompt = Ref<GameObject>(prompt);
   video.nextScene = kMenuScene;
 }
 

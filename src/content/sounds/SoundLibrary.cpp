@@ -71,6 +71,15 @@ void SoundLibrary::warmUp() {
   if (worker_.valid()) return;
   std::vector<AudioClipPtr> order = {};
   for (std::string_view name : firstScreenSounds()) order.push_back(clip(name));
+  if constexpr (!kHaveWorkerThreads) {
+    // While the page still shows its loading picture: the first screen's sounds, and the long
+    // loops, whose making would stall a frame of play when a river or a storm begins. Short
+    // effects are made when first played, in a fraction of a millisecond.
+    for (const auto& [n, c] : clips_)
+      if (c->making() == AudioClip::Making::InBackground) order.push_back(c);
+    for (const AudioClipPtr& c : order) c->prepare();
+    return;
+  }
   for (const auto& [n, c] : clips_)
     if (std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
   worker_ = std::async(std::launch::async, [this, order = std::move(order)] {

@@ -86,6 +86,10 @@ void AudioClip::lowerWorkerPriority() {
 
 void AudioClip::prepareAsync() const {
   if (ready()) return;
+  if constexpr (!kHaveWorkerThreads) {
+    prepare();
+    return;
+  }
   std::lock_guard lock(worker_mutex_);
   // One worker at a time; a finished one is replaced only when the samples are gone again.
   if (worker_.valid() && worker_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)

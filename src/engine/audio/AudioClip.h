@@ -19,6 +19,14 @@
 
 namespace tw {
 
+// A browser page built without shared memory has one thread: what a worker would make is made
+// where it is asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kHaveWorkerThreads = false;
+#else
+inline constexpr bool kHaveWorkerThreads = true;
+#endif
+
 struct PcmData {
   int sampleRate = 44100;
   int channels = 1;  // 1 or 2, interleaved

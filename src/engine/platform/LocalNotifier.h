@@ -20,8 +20,9 @@ class LocalNotifier final : public Notifier {
  private:
   void deliver(const Notification& n);
 
-  bool desktop_;
-  bool libnotifyReady_ = false;
+  // Read only where libnotify is built in.
+  [[maybe_unused]] bool desktop_;
+  [[maybe_unused]] bool libnotifyReady_ = false;
   std::vector<NotificationChannel> channels_;
   std::vector<Notification> scheduled_;
 };

@@ -10,6 +10,7 @@
 #include "engine/platform/LogInstallTracker.h"
 #include "engine/platform/OffscreenPlatform.h"
 #include "engine/platform/UrlLauncher.h"
+#include "engine/platform/WebPlatform.h"
 
 #ifndef TW_VERSION
 #define TW_VERSION "0.0.0"
@@ -20,14 +21,20 @@ namespace tw {
 Platform::~Platform() = default;
 
 std::unique_ptr<Platform> Platform::createDesktop(const DesktopOptions& options) {
+#ifdef __EMSCRIPTEN__
+  return WebPlatform::create(options);
+#else
   return DesktopPlatform::create(options);
+#endif
 }
 
 std::unique_ptr<Platform> Platform::createHeadless(const HeadlessOptions& options) {
+#ifndef __EMSCRIPTEN__
   if (options.offscreenGl) {
     if (auto offscreen = OffscreenPlatform::create(options)) return offscreen;
     log::warn("offscreen GL is not available; running headless without rendering");
   }
+#endif
   return std::make_unique<HeadlessPlatform>(options);
 }
 

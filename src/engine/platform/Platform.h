@@ -15,6 +15,7 @@
 //     renderer->render(world, &uiList);
 //     platform->swapBuffers();                 // presents, then waits out the frame cap
 //   }
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,19 @@ class Platform {
   virtual glm::ivec2 drawableSize() const { return windowSize(); }
   virtual bool isFullscreen() const { return false; }
   virtual void setFullscreen(bool) {}
+  // Calls frame() once a display refresh until it returns false. A browser calls the page back
+  // for each frame instead of letting a loop run: there the calls start here and this never
+  // returns, the caller's locals staying as they are.
+  virtual void runFrames(std::function<bool()> frame) {
+    while (frame()) {
+    }
+  }
+  // The host calls each frame (a browser page): frames run in a loop inside one call would
+  // never be shown.
+  virtual bool framesDrivenByHost() const { return false; }
+  // No sound may play before the player first touches the page (browsers block it until then),
+  // so the splash asks for a tap.
+  virtual bool awaitingFirstTouch() const { return false; }
 
   // Application ----------------------------------------------------------------------------
   // Asks the main loop to end after this frame.
@@ -105,6 +119,9 @@ class Platform {
   virtual int gamepadCount() const { return 0; }
   // The outside services (ads, games service, notifications, share, install tracking).
   PlatformServices& services();
+  // A page's test driver reads the game's state through this: the dump a headless script gets.
+  void setStateReader(std::function<std::string()> reader) { stateReader_ = std::move(reader); }
+  std::string readState() const { return stateReader_ ? stateReader_() : std::string("{}"); }
 
  protected:
   Platform() = default;
@@ -121,6 +138,7 @@ class Platform {
   std::string clipboard_;
   bool quitRequested_ = false;
   std::unique_ptr<PlatformServices> services_;
+  std::function<std::string()> stateReader_;
 };
 
 }  // namespace tw

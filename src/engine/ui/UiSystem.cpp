@@ -209,12 +209,17 @@ std::vector<std::string> UiSystem::clickableButtons(const World& world) const {
   return names;
 }
 
-bool UiSystem::clickButton(World& world, std::string_view name) {
+std::optional<glm::vec2> UiSystem::buttonPoint(const World& world, std::string_view name) const {
   const std::vector<ClickPoint> points = clickPoints(world);
-  for (auto it = points.rbegin(); it != points.rend(); ++it) {
-    if (it->button->name() != name) continue;
-    pointerPressed(world, it->screenPoint);
-    pointerReleased(world, it->screenPoint);
+  for (auto it = points.rbegin(); it != points.rend(); ++it)
+    if (it->button->name() == name) return it->screenPoint;
+  return std::nullopt;
+}
+
+bool UiSystem::clickButton(World& world, std::string_view name) {
+  if (const std::optional<glm::vec2> at = buttonPoint(world, name)) {
+    pointerPressed(world, *at);
+    pointerReleased(world, *at);
     return true;
   }
   log::warn("no visible, interactable button named '{}' to click", name);

@@ -24,6 +24,7 @@
 // from the pointer* calls directly, which is how tests and tools drive it. Positions are screen
 // pixels with the origin at the bottom-left, like the input's.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,9 @@ class UiSystem : public EngineSystem {
   // Presses and releases the top-most such button of that name at its centre. False, with a
   // log line, when there is none.
   bool clickButton(World& world, std::string_view name);
+  // The centre of the top-most such button (where a finger would press it), in the screen
+  // pixels the pointer calls take (origin at the bottom-left).
+  std::optional<glm::vec2> buttonPoint(const World& world, std::string_view name) const;
   struct TextEntry {
     std::string name;
     std::string text;

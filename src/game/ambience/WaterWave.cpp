@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #define STB_PERLIN_IMPLEMENTATION
-#include <stb/stb_perlin.h>
+#include <stb_perlin.h>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"

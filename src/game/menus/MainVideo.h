@@ -12,6 +12,9 @@ class CanvasGroup;
 class MainVideo : public Behaviour<MainVideo> {
  public:
   Ref<GameObject> image;  // the picture, drawn over everything while isShow
+  // Shown on the picture while the platform waits for the player's first touch (a browser page
+  // makes no sound before it); the splash moves on with that touch.
+  Ref<GameObject> tapPrompt;
   bool isShow = false;
   float alpha = 0;
   std::string nextScene = "Menu";
