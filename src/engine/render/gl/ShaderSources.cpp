@@ -228,7 +228,12 @@ void main() {
 
 std::string waterVertex() {
   return stage3d(R"(
-layout(location = 0) in vec4 aGrid;  // xy offset from the origin, z cell size, w 1 on the skirt
+// A vertex of one facet: its own corner and the facet's two others, each as xy offset from the
+// origin, z cell size, w 1 on the skirt. Knowing the whole facet, a vertex lights it here, once,
+// instead of every pixel finding the facet's slope and lighting it again.
+layout(location = 0) in vec4 aGrid;
+layout(location = 1) in vec4 aNext;
+layout(location = 2) in vec4 aLast;
 uniform vec2 uOrigin;
 uniform float uSkirt;
 uniform float uLevel;
@@ -236,15 +241,23 @@ uniform float uFineCell;
 uniform vec2 uWaveK[4];
 uniform float uWavePhase[4];
 uniform float uWaveAmp[4];
+uniform vec3 uDeep;
+uniform vec3 uShallow;
+uniform vec3 uCrestColor;
+uniform float uCrestHeight;
 out vec3 vWorld;
-out float vCrest;
-void main() {
-  vec2 local = aGrid.xy;
+out vec3 vColor;     // lit, before fog
+out float vFogDepth; // distance times fog density: near linear across a facet, unlike the fog
+out float vAbove;    // how far the eye is above this point
+
+// A grid vertex's offset from the origin, with the wave height in y.
+vec3 surface(vec4 g) {
+  vec2 local = g.xy;
   float h = 0.0;
-  if (aGrid.w == 0.0) {
+  if (g.w == 0.0) {
     // The fine cells keep every wave whole; on wider ones a wave fades out as it shrinks
     // from two cells per wavelength toward one, where it would only alias.
-    float cell = aGrid.z <= uFineCell * 1.001 ? 0.0 : aGrid.z;
+    float cell = g.z <= uFineCell * 1.001 ? 0.0 : g.z;
     for (int i = 0; i < 4; ++i) {
       float keep = 1.0;
       if (cell > 0.0) keep = clamp(6.2831853 / length(uWaveK[i]) / cell - 1.0, 0.0, 1.0);
@@ -253,9 +266,30 @@ void main() {
   } else {
     local += normalize(local) * uSkirt;
   }
-  vWorld = vec3(uOrigin.x + local.x, uLevel + h, uOrigin.y + local.y);
-  vCrest = h;
+  return vec3(local.x, h, local.y);
+}
+
+void main() {
+  vec3 p = surface(aGrid);
+  vWorld = vec3(uOrigin.x + p.x, uLevel + p.y, uOrigin.y + p.z);
   gl_Position = bentClip(vWorld, uBend.xy);
+  vAbove = uEye.y - vWorld.y;
+
+  // The facet's normal from its corners, in offsets from the origin so far grids keep precision.
+  vec3 n = cross(surface(aLast) - p, surface(aNext) - p);
+  n = length(n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+  if (n.y < 0.0) n = -n;
+  vec3 v = normalize(uEye.xyz - vWorld);
+  float t = clamp(p.y / max(uCrestHeight, 1e-3) * 0.5 + 0.5, 0.0, 1.0);
+  vec3 base = mix(uDeep, uShallow, t);
+  base = mix(base, uCrestColor, smoothstep(0.8, 1.0, t) * 0.6);
+  vec3 c = litColor(base, n, vWorld);
+  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+  c = mix(c, uSkyHorizon.rgb, fresnel * 0.55);
+  vec3 hv = normalize(v + uSunDir.xyz);
+  c += uSunColor.rgb * uSunDir.w * pow(max(dot(n, hv), 0.0), 120.0) * 0.8;
+  vColor = c;
+  vFogDepth = length(vWorld - uEye.xyz) * uFog.a;
 }
 )");
 }
@@ -264,31 +298,17 @@ std::string waterFragment() {
   return stage3d(R"(
 uniform vec3 uDeep;
 uniform vec3 uShallow;
-uniform vec3 uCrestColor;
-uniform float uCrestHeight;
-in vec3 vWorld;
-in float vCrest;
+in vec3 vColor;
+in float vFogDepth;
+in float vAbove;
 out vec4 fragColor;
 void main() {
   // From below, the surface is the water's depth colour, the same the sky pass paints there.
-  if (uEye.y < vWorld.y) {
+  if (vAbove < 0.0) {
     fragColor = vec4(fogged(mix(uDeep, uShallow, 0.5) * 0.45, uEye.xyz), 1.0);
     return;
   }
-  // Facets from the screen-space slope: the water is as low-poly as everything else.
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-  if (n.y < 0.0) n = -n;
-  vec3 toEye = uEye.xyz - vWorld;
-  vec3 v = normalize(toEye);
-  float t = clamp(vCrest / max(uCrestHeight, 1e-3) * 0.5 + 0.5, 0.0, 1.0);
-  vec3 base = mix(uDeep, uShallow, t);
-  base = mix(base, uCrestColor, smoothstep(0.8, 1.0, t) * 0.6);
-  vec3 c = litColor(base, n, vWorld);
-  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-  c = mix(c, uSkyHorizon.rgb, fresnel * 0.55);
-  vec3 hv = normalize(v + uSunDir.xyz);
-  c += uSunColor.rgb * uSunDir.w * pow(max(dot(n, hv), 0.0), 120.0) * 0.8;
-  fragColor = vec4(fogged(c, vWorld), 1.0);
+  fragColor = vec4(mix(uFog.rgb, vColor, exp(-vFogDepth * vFogDepth)), 1.0);
 }
 )");
 }

@@ -18,7 +18,6 @@ namespace tw {
 WaterPass::~WaterPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (ibo_) glDeleteBuffers(1, &ibo_);
 }
 
 WaterPass::Locations WaterPass::locate(const GlProgram& p) {
@@ -46,7 +45,6 @@ bool WaterPass::init() {
   probeAt_ = locate(probe_);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
   return true;
 }
 
@@ -116,17 +114,30 @@ void WaterPass::buildGrid(float cell) {
     const uint32_t sa = skirtBase + k, sb = skirtBase + (k + 1) % m;
     for (uint32_t i : {a, sa, sb, a, sb, b}) idx.push_back(i);
   }
+  // Every facet gets its own three vertices, each knowing the other two corners, so the
+  // vertex shader can light the facet whole.
+  struct FacetVertex {
+    glm::vec4 self, next, last;
+  };
+  std::vector<FacetVertex> facets;
+  facets.reserve(idx.size());
+  for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+    const glm::vec4 a = v[idx[t]], b = v[idx[t + 1]], c = v[idx[t + 2]];
+    facets.push_back({a, b, c});
+    facets.push_back({b, c, a});
+    facets.push_back({c, a, b});
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(glm::vec4)), v.data(),
-               GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
-               idx.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(facets.size() * sizeof(FacetVertex)),
+               facets.data(), GL_STATIC_DRAW);
+  for (GLuint a = 0; a < 3; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(FacetVertex),
+                          reinterpret_cast<const void*>(a * sizeof(glm::vec4)));
+  }
   glBindVertexArray(0);
-  indexCount_ = static_cast<GLsizei>(idx.size());
+  vertexCount_ = static_cast<GLsizei>(facets.size());
 }
 
 void WaterPass::setWaves(const Locations& at, const WaterSurface& water, glm::dvec2 origin,
@@ -172,10 +183,10 @@ void WaterPass::draw(const FramePlan& plan, RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(vao_);
-  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+  glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
   glBindVertexArray(0);
   ++stats.drawCalls;
-  stats.triangles += indexCount_ / 3;
+  stats.triangles += vertexCount_ / 3;
 }
 
 std::vector<float> WaterPass::sampleHeights(const WaterSurface& water, glm::dvec2 origin,
@@ -192,6 +203,9 @@ std::vector<float> WaterPass::sampleHeights(const WaterSurface& water, glm::dvec
                GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+  // A point has no facet: any two corners off it keep the lighting finite, unused.
+  glVertexAttrib4f(1, 1, 0, 0, 0);
+  glVertexAttrib4f(2, 0, 1, 0, 0);
   const GLsizeiptr outBytes = static_cast<GLsizeiptr>(in.size() * sizeof(glm::vec3));
   glBindBuffer(GL_TRANSFORM_FEEDBACK_BUFFER, buffers[1]);
   glBufferData(GL_TRANSFORM_FEEDBACK_BUFFER, outBytes, nullptr, GL_STREAM_READ);
