@@ -130,28 +130,45 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
     if (m.transparent && m.color.w <= 0) continue;  // faded out completely
     const glm::mat4& model = r->transform().localToWorld();
     const glm::vec2 bend = m.hasBend() ? m.bend() : settings.bend;
-    const Aabb box =
-        Frustum::bent(Frustum::worldBounds(*r->mesh, model), eye, bend, settings.bendDistance);
-    if (!frustum.intersects(box)) {
-      ++culled;
-      continue;
-    }
-    r->visibleFrame_ = frameStamp;
     const float depth = glm::dot(glm::vec3(model[3]) - eye, cameraForward);
-    const MeshPtr* mesh = &r->mesh;
-    // How wide a pixel is where the mesh comes nearest, in the mesh's own units.
-    const float near = glm::length(glm::clamp(eye, box.min, box.max) - eye);
     const float scale =
         std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                   glm::length(glm::vec3(model[2]))});
-    if (near > 0 && scale > 0) {
+    // The mesh's copy at the level its nearest point needs, or empty when out of view.
+    auto choose = [&](const Mesh& whole, auto&& atLevel) -> const MeshPtr* {
+      const Aabb box =
+          Frustum::bent(Frustum::worldBounds(whole, model), eye, bend, settings.bendDistance);
+      if (!frustum.intersects(box)) return nullptr;
+      // How wide a pixel is where the mesh comes nearest, in the mesh's own units.
+      const float near = glm::length(glm::clamp(eye, box.min, box.max) - eye);
+      if (!(near > 0 && scale > 0)) return &atLevel(0);
       const float pixel = 2 * near / (projection[1][1] * std::max(drawableHeight_, 1.0f));
       // Through fog a facet's error shows only by the share of its colour that comes through.
       const float fogged = settings.fog ? settings.fogDensity * near : 0.0f;
       const float through = std::max(std::exp(-fogged * fogged), 0.02f);
-      mesh = &lods_.get(r->mesh, MeshLod::levelFor(kLodPixels * pixel / (scale * through)));
+      return &atLevel(MeshLod::levelFor(kLodPixels * pixel / (scale * through)));
+    };
+    auto& items = m.transparent ? transparentItems_ : opaqueItems_;
+    bool seen = false;
+    const int pieces = lods_.pieceCount(r->mesh);
+    for (int p = 0; p < pieces; ++p) {
+      const MeshPtr* mesh = nullptr;
+      if (pieces == 1) {
+        mesh = choose(*r->mesh,
+                      [&](int level) -> const MeshPtr& { return lods_.get(r->mesh, level); });
+      } else if (const MeshPtr& whole = lods_.piece(r->mesh, p, 0)) {
+        mesh = choose(*whole,
+                      [&](int level) -> const MeshPtr& { return lods_.piece(r->mesh, p, level); });
+      }
+      if (!mesh || !*mesh) continue;
+      seen = true;
+      items.push_back({r, mesh, &m, &model, depth});
     }
-    (m.transparent ? transparentItems_ : opaqueItems_).push_back({r, mesh, &m, &model, depth});
+    if (!seen) {
+      ++culled;
+      continue;
+    }
+    r->visibleFrame_ = frameStamp;
   }
   // Opaque: one batch per mesh and texture. Transparent: far to near, and neighbours that
   // share mesh and texture still draw together.
