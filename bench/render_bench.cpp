@@ -334,10 +334,11 @@ class RealScene {
     std::map<std::string, std::pair<int, int64_t>> byMesh;
     for (const auto* list : {&plan.opaque, &plan.transparent})
       for (const DrawBatch& b : *list) {
-        auto& e =
-            byMesh[(*b.mesh)->name + (b.mesh->get() == nullptr
-                                          ? ""
-                                          : " " + std::to_string((*b.mesh)->indices.size() / 3))];
+        auto& e = byMesh[(*b.mesh)->name +
+                         (b.mesh->get() == nullptr
+                              ? ""
+                              : " " + std::to_string((*b.mesh)->indices.size() / 3)) +
+                         ((*b.mesh)->closed ? " closed" : " open")];
         e.first += static_cast<int>(b.instanceCount);
         e.second += static_cast<int64_t>(b.instanceCount) * (*b.mesh)->indices.size() / 3;
       }

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
@@ -149,6 +150,7 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
       return &atLevel(MeshLod::levelFor(kLodPixels * pixel / (scale * through)));
     };
     auto& items = m.transparent ? transparentItems_ : opaqueItems_;
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     bool seen = false;
     const int pieces = lods_.pieceCount(r->mesh);
     for (int p = 0; p < pieces; ++p) {
@@ -162,7 +164,7 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
       }
       if (!mesh || !*mesh) continue;
       seen = true;
-      items.push_back({r, mesh, &m, &model, depth});
+      items.push_back({r, mesh, &m, &model, depth, mirrored});
     }
     if (!seen) {
       ++culled;
@@ -176,6 +178,7 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
     const Mesh* ma = a.mesh->get();
     const Mesh* mb = b.mesh->get();
     if (ma != mb) return std::less<const Mesh*>()(ma, mb);
+    if (a.mirrored != b.mirrored) return b.mirrored;
     return std::less<const Texture*>()(a.material->mainTexture().get(),
                                        b.material->mainTexture().get());
   });
@@ -192,8 +195,9 @@ void FramePlan::batch(std::vector<Item>& items, std::vector<DrawBatch>& out) {
     const TexturePtr* tex = m.mainTexture() ? &m.mainTexture() : nullptr;
     const bool joins =
         !out.empty() && out.back().mesh->get() == mesh->get() &&
+        out.back().mirrored == it.mirrored &&
         (out.back().texture ? out.back().texture->get() : nullptr) == (tex ? tex->get() : nullptr);
-    if (!joins) out.push_back({mesh, tex, static_cast<uint32_t>(instances.size()), 0});
+    if (!joins) out.push_back({mesh, tex, static_cast<uint32_t>(instances.size()), 0, it.mirrored});
     ++out.back().instanceCount;
     InstanceData& d = instances.emplace_back();
     d.model = *it.model;

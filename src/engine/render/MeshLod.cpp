@@ -48,6 +48,8 @@ MeshPtr MeshLod::simplify(const Mesh& mesh, float cell) {
   }
   auto out = std::make_shared<Mesh>();
   out->name = mesh.name;
+  // Clustering a closed surface leaves it closed: an edge's two sides snap together.
+  out->closed = mesh.closed;
   for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
     const uint32_t ca = cluster[a], cb = cluster[b], cc = cluster[c];
@@ -117,6 +119,9 @@ std::vector<MeshPtr> MeshLod::cut(const Mesh& source, const Mesh& original, cons
     if (!parts[at]) {
       parts[at] = std::make_shared<Mesh>();
       parts[at]->name = original.name;
+      // A piece is open where it was cut, but whatever looks through the cut first meets the
+      // neighbouring piece's faces, or is out of view with them.
+      parts[at]->closed = source.closed;
     }
     for (const Vertex* k : v) {
       parts[at]->indices.push_back(static_cast<uint32_t>(parts[at]->vertices.size()));

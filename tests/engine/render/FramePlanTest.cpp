@@ -52,6 +52,21 @@ TEST_F(FramePlanTest, VisibleRenderersGroupByMeshAndTextureWhateverTheirColours)
   EXPECT_EQ(total, 500u);
 }
 
+// A negative scale turns a mesh inside out on screen: such instances draw apart, with their
+// front faces wound the other way.
+TEST_F(FramePlanTest, MirroredInstancesDrawInABatchOfTheirOwn) {
+  auto mesh = cubeMesh();
+  auto m = std::make_shared<Material>(glm::vec4(1));
+  for (float x : {-3.0f, 0.0f, 3.0f}) add(mesh, m, {x, 0, 20});
+  add(mesh, m, {0, 2, 20}).transform().setLocalScale({-1, 1, 1});
+  build();
+  ASSERT_EQ(plan.opaque.size(), 2u);
+  EXPECT_FALSE(plan.opaque[0].mirrored);
+  EXPECT_EQ(plan.opaque[0].instanceCount, 3u);
+  EXPECT_TRUE(plan.opaque[1].mirrored);
+  EXPECT_EQ(plan.opaque[1].instanceCount, 1u);
+}
+
 TEST_F(FramePlanTest, TransparentRenderersComeFarToNearAfterTheOpaqueOnes) {
   auto mesh = cubeMesh();
   auto glass = std::make_shared<Material>(glm::vec4(1, 1, 1, 0.5f));

@@ -84,10 +84,10 @@ layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iUv;     // xy scale, zw offset
 layout(location = 10) in vec4 iExtra; // xy bend, z emission
-out vec3 vWorld;
 out vec3 vLight;  // what the sun, the sky and the lamps give this vertex, emission included
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vFogRay;  // from the eye, times the fog density: linear across a facet, unlike the fog
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -103,25 +103,34 @@ void main() {
   // Lit per vertex: a face's three vertices share its normal, so the sun and the sky give the
   // same light as per pixel, and the software renderer shades each pixel far cheaper.
   vLight = litColor(vec3(1.0), n, world.xyz) + vec3(iExtra.z);
-  vWorld = world.xyz;
   vColor = aColor * iColor;
   vUv = aUv * iUv.xy + iUv.zw;
+  vFogRay = (world.xyz - uEye.xyz) * uFog.a;
   gl_Position = bentClip(world.xyz, iExtra.xy);
 }
 )");
 }
 
-std::string meshFragment() {
-  return stage3d(R"(
+std::string meshFragment(bool textured) {
+  return stage3d(textured ? R"(
 uniform sampler2D uTexture;
-in vec3 vWorld;
 in vec3 vLight;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vFogRay;
 out vec4 fragColor;
 void main() {
   vec4 base = vColor * texture(uTexture, vUv);
-  fragColor = vec4(fogged(base.rgb * vLight, vWorld), base.a);
+  fragColor = vec4(mix(uFog.rgb, base.rgb * vLight, exp(-dot(vFogRay, vFogRay))), base.a);
+}
+)"
+                          : R"(
+in vec3 vLight;
+in vec4 vColor;
+in vec3 vFogRay;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(mix(uFog.rgb, vColor.rgb * vLight, exp(-dot(vFogRay, vFogRay))), vColor.a);
 }
 )");
 }
@@ -247,7 +256,7 @@ uniform vec3 uCrestColor;
 uniform float uCrestHeight;
 out vec3 vWorld;
 out vec3 vColor;     // lit, before fog
-out float vFogDepth; // distance times fog density: near linear across a facet, unlike the fog
+out vec3 vFogRay;   // from the eye, times the fog density: linear across a facet, unlike the fog
 out float vAbove;    // how far the eye is above this point
 
 // A grid vertex's offset from the origin, with the wave height in y.
@@ -289,7 +298,7 @@ void main() {
   vec3 hv = normalize(v + uSunDir.xyz);
   c += uSunColor.rgb * uSunDir.w * pow(max(dot(n, hv), 0.0), 120.0) * 0.8;
   vColor = c;
-  vFogDepth = length(vWorld - uEye.xyz) * uFog.a;
+  vFogRay = (vWorld - uEye.xyz) * uFog.a;
 }
 )");
 }
@@ -299,7 +308,7 @@ std::string waterFragment() {
 uniform vec3 uDeep;
 uniform vec3 uShallow;
 in vec3 vColor;
-in float vFogDepth;
+in vec3 vFogRay;
 in float vAbove;
 out vec4 fragColor;
 void main() {
@@ -308,7 +317,7 @@ void main() {
     fragColor = vec4(fogged(mix(uDeep, uShallow, 0.5) * 0.45, uEye.xyz), 1.0);
     return;
   }
-  fragColor = vec4(mix(uFog.rgb, vColor, exp(-vFogDepth * vFogDepth)), 1.0);
+  fragColor = vec4(mix(uFog.rgb, vColor, exp(-dot(vFogRay, vFogRay))), 1.0);
 }
 )");
 }
@@ -322,12 +331,13 @@ uniform vec3 uRight;
 uniform vec3 uUp;
 out vec4 vColor;
 out vec2 vCorner;
-out vec3 vWorld;
+out vec3 vFogRay;
 void main() {
-  vWorld = iPosSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (0.5 * iPosSize.w);
+  vec3 world = iPosSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (0.5 * iPosSize.w);
   vColor = iColor;
   vCorner = aCorner;
-  gl_Position = bentClip(vWorld, uBend.xy);
+  vFogRay = (world - uEye.xyz) * uFog.a;
+  gl_Position = bentClip(world, uBend.xy);
 }
 )");
 }
@@ -336,13 +346,13 @@ std::string particleFragment() {
   return stage3d(R"(
 in vec4 vColor;
 in vec2 vCorner;
-in vec3 vWorld;
+in vec3 vFogRay;
 out vec4 fragColor;
 void main() {
   // Soft round sprites without a texture: spray, smoke, sparks.
   float a = vColor.a * (1.0 - smoothstep(0.45, 1.0, length(vCorner)));
   if (a <= 0.004) discard;
-  fragColor = vec4(fogged(vColor.rgb, vWorld), a);
+  fragColor = vec4(mix(uFog.rgb, vColor.rgb, exp(-dot(vFogRay, vFogRay))), a);
 }
 )");
 }
