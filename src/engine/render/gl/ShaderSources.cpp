@@ -237,9 +237,9 @@ void main() {
 
 std::string waterVertex() {
   return stage3d(R"(
-// A vertex of one facet: its own corner and the facet's two others, each as xy offset from the
-// origin, z cell size, w 1 on the skirt. Knowing the whole facet, a vertex lights it here, once,
-// instead of every pixel finding the facet's slope and lighting it again.
+// A vertex: its own grid point and, where it is the last (provoking) corner of a facet, the
+// facet's two others, each as xy offset from the origin, z cell size, w 1 on the skirt. The
+// facet is lit here, once, instead of every pixel finding its slope and lighting it again.
 layout(location = 0) in vec4 aGrid;
 layout(location = 1) in vec4 aNext;
 layout(location = 2) in vec4 aLast;
@@ -255,9 +255,11 @@ uniform vec3 uShallow;
 uniform vec3 uCrestColor;
 uniform float uCrestHeight;
 out vec3 vWorld;
-out vec3 vColor;     // lit, before fog
-out vec3 vFogRay;   // from the eye, times the fog density: linear across a facet, unlike the fog
-out float vAbove;    // how far the eye is above this point
+out vec3 vBase;        // the water's colour at this height, smooth from crest to trough
+flat out vec3 vLit;    // the facet's light: shown colour = base * vLit + vGloss, before fog
+flat out vec3 vGloss;  // the sky it mirrors and the sun's highlight
+out vec3 vFogRay;  // from the eye, times the fog density: linear across a facet, unlike the fog
+out float vAbove;  // how far the eye is above this point
 
 // A grid vertex's offset from the origin, with the wave height in y.
 vec3 surface(vec4 g) {
@@ -290,14 +292,12 @@ void main() {
   if (n.y < 0.0) n = -n;
   vec3 v = normalize(uEye.xyz - vWorld);
   float t = clamp(p.y / max(uCrestHeight, 1e-3) * 0.5 + 0.5, 0.0, 1.0);
-  vec3 base = mix(uDeep, uShallow, t);
-  base = mix(base, uCrestColor, smoothstep(0.8, 1.0, t) * 0.6);
-  vec3 c = litColor(base, n, vWorld);
-  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-  c = mix(c, uSkyHorizon.rgb, fresnel * 0.55);
+  vBase = mix(mix(uDeep, uShallow, t), uCrestColor, smoothstep(0.8, 1.0, t) * 0.6);
+  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0) * 0.55;
+  vLit = litColor(vec3(1.0), n, vWorld) * (1.0 - fresnel);
   vec3 hv = normalize(v + uSunDir.xyz);
-  c += uSunColor.rgb * uSunDir.w * pow(max(dot(n, hv), 0.0), 120.0) * 0.8;
-  vColor = c;
+  vGloss = uSkyHorizon.rgb * fresnel +
+           uSunColor.rgb * uSunDir.w * pow(max(dot(n, hv), 0.0), 120.0) * 0.8;
   vFogRay = (vWorld - uEye.xyz) * uFog.a;
 }
 )");
@@ -307,7 +307,9 @@ std::string waterFragment() {
   return stage3d(R"(
 uniform vec3 uDeep;
 uniform vec3 uShallow;
-in vec3 vColor;
+in vec3 vBase;
+flat in vec3 vLit;
+flat in vec3 vGloss;
 in vec3 vFogRay;
 in float vAbove;
 out vec4 fragColor;
@@ -317,7 +319,7 @@ void main() {
     fragColor = vec4(fogged(mix(uDeep, uShallow, 0.5) * 0.45, uEye.xyz), 1.0);
     return;
   }
-  fragColor = vec4(mix(uFog.rgb, vColor, exp(-dot(vFogRay, vFogRay))), 1.0);
+  fragColor = vec4(mix(uFog.rgb, vBase * vLit + vGloss, exp(-dot(vFogRay, vFogRay))), 1.0);
 }
 )");
 }

@@ -18,6 +18,7 @@ namespace tw {
 WaterPass::~WaterPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ibo_) glDeleteBuffers(1, &ibo_);
 }
 
 WaterPass::Locations WaterPass::locate(const GlProgram& p) {
@@ -45,6 +46,7 @@ bool WaterPass::init() {
   probeAt_ = locate(probe_);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
   return true;
 }
 
@@ -114,30 +116,44 @@ void WaterPass::buildGrid(float cell) {
     const uint32_t sa = skirtBase + k, sb = skirtBase + (k + 1) % m;
     for (uint32_t i : {a, sa, sb, a, sb, b}) idx.push_back(i);
   }
-  // Every facet gets its own three vertices, each knowing the other two corners, so the
-  // vertex shader can light the facet whole.
+  // A facet is lit once, by its last (provoking) vertex, which knows the other two corners;
+  // its other corners only place it. So each triangle gets one vertex of its own and borrows
+  // the latest copy of its other two points: about two vertices to a point, not six.
   struct FacetVertex {
     glm::vec4 self, next, last;
   };
   std::vector<FacetVertex> facets;
-  facets.reserve(idx.size());
+  std::vector<int64_t> latest(v.size(), -1);  // each point's newest copy
+  std::vector<uint32_t> order;
+  facets.reserve(idx.size() / 3 + v.size());
+  order.reserve(idx.size());
   for (size_t t = 0; t + 2 < idx.size(); t += 3) {
-    const glm::vec4 a = v[idx[t]], b = v[idx[t + 1]], c = v[idx[t + 2]];
-    facets.push_back({a, b, c});
-    facets.push_back({b, c, a});
-    facets.push_back({c, a, b});
+    const uint32_t a = idx[t], b = idx[t + 1], c = idx[t + 2];
+    for (uint32_t corner : {a, b}) {
+      if (latest[corner] < 0) {
+        latest[corner] = static_cast<int64_t>(facets.size());
+        facets.push_back({v[corner], v[corner], v[corner]});
+      }
+      order.push_back(static_cast<uint32_t>(latest[corner]));
+    }
+    latest[c] = static_cast<int64_t>(facets.size());
+    order.push_back(static_cast<uint32_t>(facets.size()));
+    facets.push_back({v[c], v[a], v[b]});
   }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(facets.size() * sizeof(FacetVertex)),
                facets.data(), GL_STATIC_DRAW);
-  for (GLuint a = 0; a < 3; ++a) {
-    glEnableVertexAttribArray(a);
-    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(FacetVertex),
-                          reinterpret_cast<const void*>(a * sizeof(glm::vec4)));
+  for (GLuint k = 0; k < 3; ++k) {
+    glEnableVertexAttribArray(k);
+    glVertexAttribPointer(k, 4, GL_FLOAT, GL_FALSE, sizeof(FacetVertex),
+                          reinterpret_cast<const void*>(k * sizeof(glm::vec4)));
   }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(order.size() * sizeof(uint32_t)),
+               order.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
-  vertexCount_ = static_cast<GLsizei>(facets.size());
+  indexCount_ = static_cast<GLsizei>(order.size());
 }
 
 void WaterPass::setWaves(const Locations& at, const WaterSurface& water, glm::dvec2 origin,
@@ -183,10 +199,10 @@ void WaterPass::draw(const FramePlan& plan, RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
+  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   ++stats.drawCalls;
-  stats.triangles += vertexCount_ / 3;
+  stats.triangles += indexCount_ / 3;
 }
 
 std::vector<float> WaterPass::sampleHeights(const WaterSurface& water, glm::dvec2 origin,

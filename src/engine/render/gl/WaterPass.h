@@ -54,8 +54,8 @@ class WaterPass {
   GlProgram program_;
   GlProgram probe_;
   Locations at_, probeAt_;
-  GLuint vao_ = 0, vbo_ = 0;
-  GLsizei vertexCount_ = 0;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLsizei indexCount_ = 0;
   float gridCell_ = 0;
 };
 
