@@ -150,17 +150,22 @@ const MeshPtr& MeshLod::piece(const MeshPtr& mesh, int index, int level) {
   const int count = e.counts[0] * e.counts[1];
   if (index < 0 || index >= count) return kNone;
   level = std::clamp(level, 0, kLevels - 1);
-  if (e.pieces[level].empty()) {
-    const MeshPtr& whole = get(mesh, level);
-    // A level no coarser than the one before shares its pieces.
-    int same = level;
-    while (same > 0 && get(mesh, same - 1) == whole) --same;
-    if (same < level) {
-      piece(mesh, index, same);
-      e.pieces[level] = e.pieces[same];
-    } else {
-      e.pieces[level] = cut(*whole, *mesh, e);
+  // The same levels as get() makes, but only their pieces are kept: a big mesh's whole
+  // copies would double what its far levels cost in memory.
+  for (int l = 0; l <= level; ++l) {
+    if (!e.pieces[l].empty()) continue;
+    if (l == 0) {
+      e.pieces[0] = cut(*mesh, *mesh, e);
+      e.pieceTriangles[0] = mesh->indices.size() / 3;
+      continue;
     }
+    const MeshPtr copy = simplify(*mesh, kFirstCell * std::exp2(static_cast<float>(l - 1)));
+    const size_t triangles = copy->indices.size() / 3;
+    const bool worth =
+        triangles > 0 &&
+        static_cast<double>(triangles) < kWorthwhile * static_cast<double>(e.pieceTriangles[l - 1]);
+    e.pieces[l] = worth ? cut(*copy, *mesh, e) : e.pieces[l - 1];
+    e.pieceTriangles[l] = worth ? triangles : e.pieceTriangles[l - 1];
   }
   return e.pieces[level][static_cast<size_t>(index)];
 }

@@ -61,6 +61,7 @@ class MeshLod {
     std::array<int, 2> axes{0, 2};
     std::array<int, 2> counts{1, 1};
     std::array<std::vector<MeshPtr>, kLevels> pieces;  // made on first use, per level
+    std::array<size_t, kLevels> pieceTriangles{};      // all pieces of a level together
   };
   Entry& entry(const MeshPtr& mesh);
   static std::vector<MeshPtr> cut(const Mesh& source, const Mesh& original, const Entry& e);
