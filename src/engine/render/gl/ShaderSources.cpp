@@ -478,12 +478,19 @@ float lumaOf(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 // Edge smoothing from the picture: the luma of the four diagonal neighbours gives the edge's
 // direction, and the pixel is blended with samples along it, unless that overshoots the local
 // range (a detail, not an edge).
+// The pixel and its diagonal neighbours sit on whole texels (the scene is the window's size):
+// read straight, without filtering.
+vec3 texelAt(ivec2 p) {
+  return texelFetch(uScene, clamp(p, ivec2(0), textureSize(uScene, 0) - 1), 0).rgb;
+}
+
 vec3 smoothed() {
-  vec3 m = texture(uScene, vUv).rgb;
-  float lNW = lumaOf(texture(uScene, vUv + uTexel * vec2(-1.0, -1.0)).rgb);
-  float lNE = lumaOf(texture(uScene, vUv + uTexel * vec2(1.0, -1.0)).rgb);
-  float lSW = lumaOf(texture(uScene, vUv + uTexel * vec2(-1.0, 1.0)).rgb);
-  float lSE = lumaOf(texture(uScene, vUv + uTexel * vec2(1.0, 1.0)).rgb);
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec3 m = texelAt(p);
+  float lNW = lumaOf(texelAt(p + ivec2(-1, -1)));
+  float lNE = lumaOf(texelAt(p + ivec2(1, -1)));
+  float lSW = lumaOf(texelAt(p + ivec2(-1, 1)));
+  float lSE = lumaOf(texelAt(p + ivec2(1, 1)));
   float lM = lumaOf(m);
   float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
   float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
@@ -501,7 +508,7 @@ vec3 smoothed() {
 }
 
 void main() {
-  vec3 scene = uSmooth > 0.0 ? smoothed() : texture(uScene, vUv).rgb;
+  vec3 scene = uSmooth > 0.0 ? smoothed() : texelAt(ivec2(gl_FragCoord.xy));
   vec3 c = scene + texture(uBloom, vUv).rgb * uBloomIntensity;
   c *= uExposure * uFilter;
   c = (c - 0.5) * uContrast + 0.5;
