@@ -7,18 +7,22 @@
 // Run offscreen:
 //   SDL_VIDEODRIVER=offscreen ./build/render_bench
 //   TW_RENDER_LEVEL="Main GamePlayCave" ... picks another level; TW_RENDER_SURVEY=1 prints the
-//   triangles of every level.
+//   triangles of every level (median and peak); TW_RENDER_PEAK=1 prints what the frame draws,
+//   heaviest meshes first, each time a real scene's triangles reach a new peak.
 // With Mesa's software GL the render figures include the driver's own vertex processing,
 // which a phone's GPU does off the CPU; GALLIUM_NOOP=1 keeps Mesa's GL front end and drops
 // the rasterising, leaving what the game itself costs per frame.
 // Counters: draw calls, triangles and instances of the frame, and heap allocations per frame
-// (zero once the scene is steady).
+// (zero once the scene is steady). The real scenes also give busyMsMedian (wall time of a
+// frame) and cpuMsMedian (the CPU time of all the process's threads in a frame): on a shared
+// machine the wall time swings with the load, the CPU time much less.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -290,12 +294,18 @@ class RealScene {
 
   // Seconds of one whole frame, the rasteriser's work included.
   double frame() {
+    const double c0 = cpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     game_->frame();
     glFinish();
     const auto t1 = std::chrono::steady_clock::now();
+    cpu_.push_back(cpuSeconds() - c0);
     log::clearCaptured();
     const RenderStats& s = game_->renderer()->stats();
+    if (std::getenv("TW_RENDER_PEAK") && static_cast<double>(s.triangles) > peakTriangles()) {
+      std::cout << "new peak " << s.triangles << " at frame " << triangles_.size() << "\n";
+      printHeaviest(14);
+    }
     triangles_.push_back(static_cast<double>(s.triangles));
     uploads_ += s.meshUploads + s.textureUploads;
     drawCalls_.push_back(s.drawCalls);
@@ -319,6 +329,9 @@ class RealScene {
         static_cast<double>(uploads_) / std::max<size_t>(triangles_.size(), 1);
   }
   double medianTriangles() const { return median(triangles_); }
+  double peakTriangles() const {
+    return triangles_.empty() ? 0 : *std::max_element(triangles_.begin(), triangles_.end());
+  }
   // What the frame draws, heaviest meshes first.
   void printHeaviest(int count) {
     FramePlan plan;
@@ -326,10 +339,11 @@ class RealScene {
     std::map<std::string, std::pair<int, int64_t>> byMesh;
     for (const auto* list : {&plan.opaque, &plan.transparent})
       for (const DrawBatch& b : *list) {
-        auto& e =
-            byMesh[(*b.mesh)->name + (b.mesh->get() == nullptr
-                                          ? ""
-                                          : " " + std::to_string((*b.mesh)->indices.size() / 3))];
+        auto& e = byMesh[(*b.mesh)->name +
+                         (b.mesh->get() == nullptr
+                              ? ""
+                              : " " + std::to_string((*b.mesh)->indices.size() / 3)) +
+                         ((*b.mesh)->closed ? " closed" : " open")];
         e.first += static_cast<int>(b.instanceCount);
         e.second += static_cast<int64_t>(b.instanceCount) * (*b.mesh)->indices.size() / 3;
       }
@@ -345,7 +359,16 @@ class RealScene {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
   }
+  // The CPU the whole process spent on the frame, the rasteriser's threads included: what a
+  // shared machine's load inflates far less than the wall-clock time.
+  static double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+  double medianCpu() const { return median(cpu_); }
   void clearCounts() {
+    cpu_.clear();
     uploads_ = 0;
     triangles_.clear();
     drawCalls_.clear();
@@ -355,7 +378,7 @@ class RealScene {
   GameOptions options_;
   std::unique_ptr<Game> game_;
   PostProcessVolume* hd_ = nullptr;
-  std::vector<double> triangles_, drawCalls_;
+  std::vector<double> triangles_, drawCalls_, cpu_;
   int64_t uploads_ = 0;
 };
 
@@ -388,6 +411,7 @@ void realFrames(benchmark::State& state, std::string_view scene, bool hd) {
   s.report(state);
   const double med = RealScene::median(times);
   state.counters["busyMsMedian"] = med * 1e3;
+  state.counters["cpuMsMedian"] = s.medianCpu() * 1e3;
   if (hd) state.counters["hdRatio"] = med / RealScene::median(normal);
 }
 
@@ -443,8 +467,8 @@ void surveyLevels() {
     s.clearCounts();
     std::vector<double> times;
     for (int i = 0; i < 300; ++i) times.push_back(s.frame());
-    std::cout << level.scene << ": " << s.medianTriangles() << " triangles, busy "
-              << RealScene::median(times) * 1e3 << " ms\n";
+    std::cout << level.scene << ": " << s.medianTriangles() << " triangles, peak "
+              << s.peakTriangles() << ", busy " << RealScene::median(times) * 1e3 << " ms\n";
     if (std::string(std::getenv("TW_RENDER_SURVEY")) == "2") s.printHeaviest(12);
   }
 }

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
@@ -130,28 +131,46 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
     if (m.transparent && m.color.w <= 0) continue;  // faded out completely
     const glm::mat4& model = r->transform().localToWorld();
     const glm::vec2 bend = m.hasBend() ? m.bend() : settings.bend;
-    const Aabb box =
-        Frustum::bent(Frustum::worldBounds(*r->mesh, model), eye, bend, settings.bendDistance);
-    if (!frustum.intersects(box)) {
-      ++culled;
-      continue;
-    }
-    r->visibleFrame_ = frameStamp;
     const float depth = glm::dot(glm::vec3(model[3]) - eye, cameraForward);
-    const MeshPtr* mesh = &r->mesh;
-    // How wide a pixel is where the mesh comes nearest, in the mesh's own units.
-    const float near = glm::length(glm::clamp(eye, box.min, box.max) - eye);
     const float scale =
         std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                   glm::length(glm::vec3(model[2]))});
-    if (near > 0 && scale > 0) {
+    // The mesh's copy at the level its nearest point needs, or empty when out of view.
+    auto choose = [&](const Mesh& whole, auto&& atLevel) -> const MeshPtr* {
+      const Aabb box =
+          Frustum::bent(Frustum::worldBounds(whole, model), eye, bend, settings.bendDistance);
+      if (!frustum.intersects(box)) return nullptr;
+      // How wide a pixel is where the mesh comes nearest, in the mesh's own units.
+      const float near = glm::length(glm::clamp(eye, box.min, box.max) - eye);
+      if (!(near > 0 && scale > 0)) return &atLevel(0);
       const float pixel = 2 * near / (projection[1][1] * std::max(drawableHeight_, 1.0f));
       // Through fog a facet's error shows only by the share of its colour that comes through.
       const float fogged = settings.fog ? settings.fogDensity * near : 0.0f;
       const float through = std::max(std::exp(-fogged * fogged), 0.02f);
-      mesh = &lods_.get(r->mesh, MeshLod::levelFor(kLodPixels * pixel / (scale * through)));
+      return &atLevel(MeshLod::levelFor(kLodPixels * pixel / (scale * through)));
+    };
+    auto& items = m.transparent ? transparentItems_ : opaqueItems_;
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    bool seen = false;
+    const int pieces = lods_.pieceCount(r->mesh);
+    for (int p = 0; p < pieces; ++p) {
+      const MeshPtr* mesh = nullptr;
+      if (pieces == 1) {
+        mesh = choose(*r->mesh,
+                      [&](int level) -> const MeshPtr& { return lods_.get(r->mesh, level); });
+      } else if (const MeshPtr& whole = lods_.piece(r->mesh, p, 0)) {
+        mesh = choose(*whole,
+                      [&](int level) -> const MeshPtr& { return lods_.piece(r->mesh, p, level); });
+      }
+      if (!mesh || !*mesh) continue;
+      seen = true;
+      items.push_back({r, mesh, &m, &model, depth, mirrored});
     }
-    (m.transparent ? transparentItems_ : opaqueItems_).push_back({r, mesh, &m, &model, depth});
+    if (!seen) {
+      ++culled;
+      continue;
+    }
+    r->visibleFrame_ = frameStamp;
   }
   // Opaque: one batch per mesh and texture. Transparent: far to near, and neighbours that
   // share mesh and texture still draw together.
@@ -159,6 +178,7 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
     const Mesh* ma = a.mesh->get();
     const Mesh* mb = b.mesh->get();
     if (ma != mb) return std::less<const Mesh*>()(ma, mb);
+    if (a.mirrored != b.mirrored) return b.mirrored;
     return std::less<const Texture*>()(a.material->mainTexture().get(),
                                        b.material->mainTexture().get());
   });
@@ -175,8 +195,9 @@ void FramePlan::batch(std::vector<Item>& items, std::vector<DrawBatch>& out) {
     const TexturePtr* tex = m.mainTexture() ? &m.mainTexture() : nullptr;
     const bool joins =
         !out.empty() && out.back().mesh->get() == mesh->get() &&
+        out.back().mirrored == it.mirrored &&
         (out.back().texture ? out.back().texture->get() : nullptr) == (tex ? tex->get() : nullptr);
-    if (!joins) out.push_back({mesh, tex, static_cast<uint32_t>(instances.size()), 0});
+    if (!joins) out.push_back({mesh, tex, static_cast<uint32_t>(instances.size()), 0, it.mirrored});
     ++out.back().instanceCount;
     InstanceData& d = instances.emplace_back();
     d.model = *it.model;

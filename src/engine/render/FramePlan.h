@@ -41,6 +41,9 @@ struct DrawBatch {
   const TexturePtr* texture = nullptr;  // null: untextured
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
+  // Its instances' transforms turn the mesh inside out (a negative scale): its front faces
+  // wind the other way on screen.
+  bool mirrored = false;
 };
 
 struct ParticleInstance {
@@ -105,6 +108,7 @@ class FramePlan {
     const Material* material;
     const glm::mat4* model;
     float depth;
+    bool mirrored;
   };
 
   void gatherCamera(World& world, glm::vec2 drawableSize);

@@ -27,7 +27,14 @@ struct Mesh {
   glm::vec3 boundsMax{0};
   // Bump after changing vertices or indices of a mesh already drawn, so the GPU copy follows.
   uint64_t version = 1;
+  // A closed surface wound outward (as MeshBuilder's solids are): never seen from inside, so
+  // its faces turned away from the eye need not be drawn. Open parts (a sail, a leaf, a flag)
+  // are seen from both sides and leave it false. Coarser copies and pieces keep their
+  // source's mark.
+  bool closed = false;
   void computeBounds();
+  // Sets `closed` from the triangles: every edge met once each way, enclosing a volume.
+  void computeClosed();
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

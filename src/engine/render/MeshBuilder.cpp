@@ -419,6 +419,7 @@ Mesh MeshBuilder::build(std::string name) const {
   mesh.indices.resize(mesh.vertices.size());
   for (size_t i = 0; i < mesh.indices.size(); ++i) mesh.indices[i] = static_cast<uint32_t>(i);
   mesh.computeBounds();
+  mesh.computeClosed();
   return mesh;
 }
 

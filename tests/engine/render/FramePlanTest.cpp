@@ -3,6 +3,8 @@
 #include "RenderFixture.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/RenderScene.h"
 
 namespace tw::test {
@@ -50,6 +52,21 @@ TEST_F(FramePlanTest, VisibleRenderersGroupByMeshAndTextureWhateverTheirColours)
   EXPECT_EQ(total, 500u);
 }
 
+// A negative scale turns a mesh inside out on screen: such instances draw apart, with their
+// front faces wound the other way.
+TEST_F(FramePlanTest, MirroredInstancesDrawInABatchOfTheirOwn) {
+  auto mesh = cubeMesh();
+  auto m = std::make_shared<Material>(glm::vec4(1));
+  for (float x : {-3.0f, 0.0f, 3.0f}) add(mesh, m, {x, 0, 20});
+  add(mesh, m, {0, 2, 20}).transform().setLocalScale({-1, 1, 1});
+  build();
+  ASSERT_EQ(plan.opaque.size(), 2u);
+  EXPECT_FALSE(plan.opaque[0].mirrored);
+  EXPECT_EQ(plan.opaque[0].instanceCount, 3u);
+  EXPECT_TRUE(plan.opaque[1].mirrored);
+  EXPECT_EQ(plan.opaque[1].instanceCount, 1u);
+}
+
 TEST_F(FramePlanTest, TransparentRenderersComeFarToNearAfterTheOpaqueOnes) {
   auto mesh = cubeMesh();
   auto glass = std::make_shared<Material>(glm::vec4(1, 1, 1, 0.5f));
@@ -91,6 +108,32 @@ TEST_F(FramePlanTest, WhatIsOutOfViewIsCulledAndReportsInvisible) {
   EXPECT_EQ(plan.culled, 3);
   rs[0]->setEnabled(false);
   EXPECT_FALSE(rs[0]->isVisible());
+}
+
+// A track piece starts under the camera and runs far into the view: its pieces behind the eye
+// are culled and the far ones are drawn coarser than the near ones.
+TEST_F(FramePlanTest, ALongMeshIsDrawnByPiecesCoarserWithDistance) {
+  MeshBuilder b;
+  // Rocks 3 units wide every 10, from 200 behind the camera to 400 ahead of it.
+  for (int i = 0; i <= 60; ++i)
+    b.icoSphere(glm::scale(glm::translate(glm::mat4(1), {0, 0, i * 10.0f - 200}), glm::vec3(3)), 2,
+                glm::vec4(1));
+  const MeshPtr row = b.buildShared("row");
+  add(row, std::make_shared<Material>(glm::vec4(1)), {4, 0, 0});
+  build();
+  std::vector<size_t> triangles;
+  for (const DrawBatch& batch : plan.opaque) triangles.push_back((*batch.mesh)->indices.size() / 3);
+  ASSERT_GE(triangles.size(), 2u);
+  EXPECT_LT(triangles.size(), static_cast<size_t>(MeshLod::kPiecesPerSide)) << "one piece behind";
+  MeshLod cut;
+  std::vector<size_t> whole;
+  for (int p = 0; p < cut.pieceCount(row); ++p)
+    whole.push_back(cut.piece(row, p, 0)->indices.size() / 3);
+  size_t nearest = 0, farthest = SIZE_MAX;
+  for (size_t t : triangles) nearest = std::max(nearest, t), farthest = std::min(farthest, t);
+  EXPECT_NE(std::find(whole.begin(), whole.end(), nearest), whole.end())
+      << "the piece at the eye keeps every facet";
+  EXPECT_LT(farthest * 2, nearest) << "the far end is coarser";
 }
 
 TEST_F(FramePlanTest, TheNearestPointLightsAreKeptAndTheFirstDirectionalIsTheSun) {

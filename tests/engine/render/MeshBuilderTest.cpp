@@ -39,6 +39,7 @@ TEST_P(Primitive, IsClosedOutwardAndSized) {
   EXPECT_EQ(meshcheck::closedSurfaceFault(mesh), "");
   EXPECT_NEAR(meshcheck::signedVolume(mesh), GetParam().volume,
               GetParam().volume * GetParam().tolerance);
+  EXPECT_TRUE(mesh.closed) << "a closed solid may have its far faces culled";
 }
 
 const double kCylinder24 = regularPolygonArea(24, 0.5);
@@ -114,6 +115,54 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       kPi / 6, 0.2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Culling the faces turned away is right only for closed, outward surfaces: anything open or
+// inside out must stay drawn from both sides.
+TEST(MeshBuilder, OnlyClosedOutwardMeshesAreMarkedClosed) {
+  const struct {
+    const char* name;
+    std::function<void(MeshBuilder&)> add;
+    bool closed;
+  } cases[] = {
+      {"two boxes",
+       [](MeshBuilder& b) {
+         b.box(glm::mat4(1), kRed);
+         b.box(place({3, 0, 0}, {1, 2, 1}), kRed);
+       },
+       true},
+      {"a sail",
+       [](MeshBuilder& b) {
+         b.quad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, kRed);
+       },
+       false},
+      {"a box and a flag",
+       [](MeshBuilder& b) {
+         b.box(glm::mat4(1), kRed);
+         b.triangle({0, 1, 0}, {1, 1.5f, 0}, {0, 2, 0}, kRed);
+       },
+       false},
+      {"an open tube",
+       [](MeshBuilder& b) {
+         b.loft(glm::mat4(1),
+                {{{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}}, {{1, 0, 2}, {0, 1, 2}, {-1, 0, 2}}}, false,
+                false, kRed);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    MeshBuilder b;
+    c.add(b);
+    EXPECT_EQ(b.build(c.name).closed, c.closed) << c.name;
+  }
+  // Inside out: every face wound the other way.
+  MeshBuilder b;
+  b.box(glm::mat4(1), kRed);
+  Mesh inverted = b.build("inverted");
+  for (size_t t = 0; t < inverted.indices.size(); t += 3)
+    std::swap(inverted.indices[t + 1], inverted.indices[t + 2]);
+  inverted.computeClosed();
+  EXPECT_FALSE(inverted.closed);
+}
 
 TEST(MeshBuilder, PushedTransformsPlaceEverythingInside) {
   MeshBuilder b;

@@ -72,6 +72,34 @@ TEST(MeshLodTest, CopiesOfAMeshThatIsGoneAreForgotten) {
   EXPECT_EQ(lods.size(), 0u);
 }
 
+TEST(MeshLodTest, ABigMeshIsCutIntoPiecesThatShareItsTrianglesAtEveryLevel) {
+  const MeshPtr mesh = rockRow();  // 57 units long, 4 across: slices along its length only
+  MeshLod lods;
+  ASSERT_EQ(lods.pieceCount(mesh), MeshLod::kPiecesPerSide);
+  for (int level : {0, 2, MeshLod::kLevels - 1}) {
+    const size_t whole = lods.get(mesh, level)->indices.size();
+    size_t sum = 0;
+    float lastEnd = -1e9f;
+    for (int p = 0; p < lods.pieceCount(mesh); ++p) {
+      const MeshPtr& piece = lods.piece(mesh, p, level);
+      if (!piece) continue;
+      sum += piece->indices.size();
+      EXPECT_GE(piece->boundsMin.x, mesh->boundsMin.x - 1e-3f);
+      EXPECT_LE(piece->boundsMax.x, mesh->boundsMax.x + MeshLod::kFirstCell * 64);
+      EXPECT_GT(piece->boundsMax.x, lastEnd) << "pieces follow each other along the row";
+      lastEnd = piece->boundsMax.x;
+    }
+    EXPECT_EQ(sum, whole) << "level " << level << ": every triangle in exactly one piece";
+  }
+  EXPECT_EQ(&lods.piece(mesh, 1, 3), &lods.piece(mesh, 1, 3)) << "made once, then kept";
+  EXPECT_EQ(lods.piece(mesh, MeshLod::kPiecesPerSide, 0), nullptr) << "no such piece";
+  EXPECT_EQ(lods.piece(mesh, -1, 0), nullptr);
+
+  MeshBuilder b;
+  b.icoSphere(glm::scale(glm::mat4(1), glm::vec3(2)), 3, glm::vec4(1));
+  EXPECT_EQ(lods.pieceCount(b.buildShared("boulder")), 1) << "many triangles, but small";
+}
+
 // The water grid: fine, even cells in the middle where the boat floats, then cells that only
 // ever grow, out to the reach, the same on both sides.
 TEST(WaterGridTest, FineInTheMiddleGrowingOutwardAndSymmetric) {

@@ -217,6 +217,40 @@ TEST_F(RendererTest, AUiQuadDrawsWhereItsRectSays) {
     EXPECT_LE(distance(pixel(frame, p.x, p.y), p.expected), 2) << "at " << p.x << "," << p.y;
 }
 
+// Faces turned away from the eye are skipped on closed meshes: the frame must be exactly the
+// one drawn with every face, for plain and mirrored instances alike (a wrong winding shows the
+// inside's far faces, here of other colours).
+TEST_F(RendererTest, CullingTheFarFacesOfClosedMeshesChangesNoPixel) {
+  addCamera({0, 3, -6}, {0, 0, 4});
+  flatLit();
+  auto faces = std::make_shared<Mesh>(*cubeMesh());
+  for (size_t i = 0; i < faces->vertices.size(); ++i)
+    faces->vertices[i].color = glm::vec4(i / 4 % 2, i / 8 % 2, i / 16 % 2 * 0.5f + 0.5f, 1);
+  auto open = std::make_shared<Mesh>(*faces);
+  faces->computeClosed();
+  ASSERT_TRUE(faces->closed);
+  ASSERT_FALSE(open->closed);
+  auto m = material(glm::vec4(1));
+  std::vector<MeshRenderer*> cubes;
+  for (float x : {-1.6f, 1.6f}) {
+    MeshRenderer& r = addMesh(faces, m, {x, 0, 4}, {x < 0 ? 1.2f : -1.2f, 1.2f, 1.2f});
+    r.transform().setEulerAngles({20, 35, 10});
+    cubes.push_back(&r);
+  }
+  const Texture culled = renderFrame();
+  for (MeshRenderer* r : cubes) r->mesh = open;
+  const Texture whole = renderFrame();
+  ASSERT_EQ(culled.rgba.size(), whole.rgba.size());
+  int differing = 0;
+  for (size_t i = 0; i < culled.rgba.size(); ++i)
+    differing += std::abs(culled.rgba[i] - whole.rgba[i]) > 2;
+  EXPECT_EQ(differing, 0);
+  int lit = 0;  // and the cubes are there at all
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) lit += pixel(culled, x, y) != glm::ivec3(pixel(culled, 0, 0));
+  EXPECT_GT(lit, kWidth * kHeight / 40);
+}
+
 TEST_F(RendererTest, InstancingKeepsDrawCallsLowForManyCopies) {
   addCamera({0, 20, -30}, {0, 0, 60});
   auto coin = cubeMesh({1, 0.85f, 0.2f, 1});

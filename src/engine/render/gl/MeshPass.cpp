@@ -6,9 +6,9 @@
 namespace tw {
 
 bool MeshPass::init() {
-  if (!program_.build("mesh", shaders::meshVertex(), shaders::meshFragment())) return false;
+  if (!program_.build("mesh", shaders::meshVertex(), shaders::meshFragment(true))) return false;
   program_.bindSampler("uTexture", 0);
-  return true;
+  return plain_.build("plain mesh", shaders::meshVertex(), shaders::meshFragment(false));
 }
 
 void MeshPass::uploadInstances(const FramePlan& plan) {
@@ -20,7 +20,9 @@ void MeshPass::drawOpaque(const FramePlan& plan, GlMeshCache& meshes, GlTextureC
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  draw(plan.opaque, meshes, textures, stats);
+  draw(plan.opaque, meshes, textures, stats, true);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
 }
 
 void MeshPass::drawTransparent(const FramePlan& plan, GlMeshCache& meshes, GlTextureCache& textures,
@@ -29,19 +31,44 @@ void MeshPass::drawTransparent(const FramePlan& plan, GlMeshCache& meshes, GlTex
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  draw(plan.transparent, meshes, textures, stats);
+  // Through a see-through surface its far side shows: nothing is culled here.
+  draw(plan.transparent, meshes, textures, stats, false);
   glDepthMask(GL_TRUE);
 }
 
 void MeshPass::draw(const std::vector<DrawBatch>& batches, GlMeshCache& meshes,
-                    GlTextureCache& textures, RenderStats& stats) {
+                    GlTextureCache& textures, RenderStats& stats, bool cull) {
   if (batches.empty()) return;
-  program_.use();
   glActiveTexture(GL_TEXTURE0);
+  const GlProgram* current = nullptr;
+  int culling = -1;  // unknown, off, on
+  GLenum front = 0;
   for (const DrawBatch& b : batches) {
     const GlMesh& gl = meshes.get(*b.mesh, stats);
     if (gl.count == 0) continue;
-    glBindTexture(GL_TEXTURE_2D, b.texture ? textures.get(*b.texture, stats) : textures.white());
+    const GlProgram* program = b.texture ? &program_ : &plain_;
+    if (program != current) {
+      program->use();
+      current = program;
+    }
+    if (b.texture) glBindTexture(GL_TEXTURE_2D, textures.get(*b.texture, stats));
+    // A closed mesh never shows the faces turned away from the eye: they go before any
+    // pixel is shaded.
+    const int wantCulling = cull && (*b.mesh)->closed ? 1 : 0;
+    if (wantCulling != culling) {
+      if (wantCulling)
+        glEnable(GL_CULL_FACE);
+      else
+        glDisable(GL_CULL_FACE);
+      culling = wantCulling;
+    }
+    // The world is left-handed and the camera looks down +z: a face wound outward turns
+    // clockwise on screen when it faces the eye.
+    const GLenum wantFront = b.mirrored ? GL_CCW : GL_CW;
+    if (culling && wantFront != front) {
+      glFrontFace(wantFront);
+      front = wantFront;
+    }
     glBindVertexArray(gl.vao);
     instances_.bind();
     GlMeshCache::pointInstances(b.firstInstance * sizeof(InstanceData));

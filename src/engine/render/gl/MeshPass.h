@@ -25,9 +25,10 @@ class MeshPass {
 
  private:
   void draw(const std::vector<DrawBatch>& batches, GlMeshCache& meshes, GlTextureCache& textures,
-            RenderStats& stats);
+            RenderStats& stats, bool cull);
 
-  GlProgram program_;
+  GlProgram program_;  // textured
+  GlProgram plain_;    // vertex colours only: most meshes, and no texture read per pixel
   GlStreamBuffer instances_;
 };
 

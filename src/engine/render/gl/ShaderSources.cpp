@@ -84,10 +84,10 @@ layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iUv;     // xy scale, zw offset
 layout(location = 10) in vec4 iExtra; // xy bend, z emission
-out vec3 vWorld;
 out vec3 vLight;  // what the sun, the sky and the lamps give this vertex, emission included
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vFogRay;  // from the eye, times the fog density: linear across a facet, unlike the fog
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -103,25 +103,34 @@ void main() {
   // Lit per vertex: a face's three vertices share its normal, so the sun and the sky give the
   // same light as per pixel, and the software renderer shades each pixel far cheaper.
   vLight = litColor(vec3(1.0), n, world.xyz) + vec3(iExtra.z);
-  vWorld = world.xyz;
   vColor = aColor * iColor;
   vUv = aUv * iUv.xy + iUv.zw;
+  vFogRay = (world.xyz - uEye.xyz) * uFog.a;
   gl_Position = bentClip(world.xyz, iExtra.xy);
 }
 )");
 }
 
-std::string meshFragment() {
-  return stage3d(R"(
+std::string meshFragment(bool textured) {
+  return stage3d(textured ? R"(
 uniform sampler2D uTexture;
-in vec3 vWorld;
 in vec3 vLight;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vFogRay;
 out vec4 fragColor;
 void main() {
   vec4 base = vColor * texture(uTexture, vUv);
-  fragColor = vec4(fogged(base.rgb * vLight, vWorld), base.a);
+  fragColor = vec4(mix(uFog.rgb, base.rgb * vLight, exp(-dot(vFogRay, vFogRay))), base.a);
+}
+)"
+                          : R"(
+in vec3 vLight;
+in vec4 vColor;
+in vec3 vFogRay;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(mix(uFog.rgb, vColor.rgb * vLight, exp(-dot(vFogRay, vFogRay))), vColor.a);
 }
 )");
 }
@@ -228,7 +237,12 @@ void main() {
 
 std::string waterVertex() {
   return stage3d(R"(
-layout(location = 0) in vec4 aGrid;  // xy offset from the origin, z cell size, w 1 on the skirt
+// A vertex: its own grid point and, where it is the last (provoking) corner of a facet, the
+// facet's two others, each as xy offset from the origin, z cell size, w 1 on the skirt. The
+// facet is lit here, once, instead of every pixel finding its slope and lighting it again.
+layout(location = 0) in vec4 aGrid;
+layout(location = 1) in vec4 aNext;
+layout(location = 2) in vec4 aLast;
 uniform vec2 uOrigin;
 uniform float uSkirt;
 uniform float uLevel;
@@ -236,15 +250,25 @@ uniform float uFineCell;
 uniform vec2 uWaveK[4];
 uniform float uWavePhase[4];
 uniform float uWaveAmp[4];
+uniform vec3 uDeep;
+uniform vec3 uShallow;
+uniform vec3 uCrestColor;
+uniform float uCrestHeight;
 out vec3 vWorld;
-out float vCrest;
-void main() {
-  vec2 local = aGrid.xy;
+out vec3 vBase;        // the water's colour at this height, smooth from crest to trough
+flat out vec3 vLit;    // the facet's light: shown colour = base * vLit + vGloss, before fog
+flat out vec3 vGloss;  // the sky it mirrors and the sun's highlight
+out vec3 vFogRay;  // from the eye, times the fog density: linear across a facet, unlike the fog
+out float vAbove;  // how far the eye is above this point
+
+// A grid vertex's offset from the origin, with the wave height in y.
+vec3 surface(vec4 g) {
+  vec2 local = g.xy;
   float h = 0.0;
-  if (aGrid.w == 0.0) {
+  if (g.w == 0.0) {
     // The fine cells keep every wave whole; on wider ones a wave fades out as it shrinks
     // from two cells per wavelength toward one, where it would only alias.
-    float cell = aGrid.z <= uFineCell * 1.001 ? 0.0 : aGrid.z;
+    float cell = g.z <= uFineCell * 1.001 ? 0.0 : g.z;
     for (int i = 0; i < 4; ++i) {
       float keep = 1.0;
       if (cell > 0.0) keep = clamp(6.2831853 / length(uWaveK[i]) / cell - 1.0, 0.0, 1.0);
@@ -253,9 +277,28 @@ void main() {
   } else {
     local += normalize(local) * uSkirt;
   }
-  vWorld = vec3(uOrigin.x + local.x, uLevel + h, uOrigin.y + local.y);
-  vCrest = h;
+  return vec3(local.x, h, local.y);
+}
+
+void main() {
+  vec3 p = surface(aGrid);
+  vWorld = vec3(uOrigin.x + p.x, uLevel + p.y, uOrigin.y + p.z);
   gl_Position = bentClip(vWorld, uBend.xy);
+  vAbove = uEye.y - vWorld.y;
+
+  // The facet's normal from its corners, in offsets from the origin so far grids keep precision.
+  vec3 n = cross(surface(aLast) - p, surface(aNext) - p);
+  n = length(n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+  if (n.y < 0.0) n = -n;
+  vec3 v = normalize(uEye.xyz - vWorld);
+  float t = clamp(p.y / max(uCrestHeight, 1e-3) * 0.5 + 0.5, 0.0, 1.0);
+  vBase = mix(mix(uDeep, uShallow, t), uCrestColor, smoothstep(0.8, 1.0, t) * 0.6);
+  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0) * 0.55;
+  vLit = litColor(vec3(1.0), n, vWorld) * (1.0 - fresnel);
+  vec3 hv = normalize(v + uSunDir.xyz);
+  vGloss = uSkyHorizon.rgb * fresnel +
+           uSunColor.rgb * uSunDir.w * pow(max(dot(n, hv), 0.0), 120.0) * 0.8;
+  vFogRay = (vWorld - uEye.xyz) * uFog.a;
 }
 )");
 }
@@ -264,31 +307,19 @@ std::string waterFragment() {
   return stage3d(R"(
 uniform vec3 uDeep;
 uniform vec3 uShallow;
-uniform vec3 uCrestColor;
-uniform float uCrestHeight;
-in vec3 vWorld;
-in float vCrest;
+in vec3 vBase;
+flat in vec3 vLit;
+flat in vec3 vGloss;
+in vec3 vFogRay;
+in float vAbove;
 out vec4 fragColor;
 void main() {
   // From below, the surface is the water's depth colour, the same the sky pass paints there.
-  if (uEye.y < vWorld.y) {
+  if (vAbove < 0.0) {
     fragColor = vec4(fogged(mix(uDeep, uShallow, 0.5) * 0.45, uEye.xyz), 1.0);
     return;
   }
-  // Facets from the screen-space slope: the water is as low-poly as everything else.
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-  if (n.y < 0.0) n = -n;
-  vec3 toEye = uEye.xyz - vWorld;
-  vec3 v = normalize(toEye);
-  float t = clamp(vCrest / max(uCrestHeight, 1e-3) * 0.5 + 0.5, 0.0, 1.0);
-  vec3 base = mix(uDeep, uShallow, t);
-  base = mix(base, uCrestColor, smoothstep(0.8, 1.0, t) * 0.6);
-  vec3 c = litColor(base, n, vWorld);
-  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-  c = mix(c, uSkyHorizon.rgb, fresnel * 0.55);
-  vec3 hv = normalize(v + uSunDir.xyz);
-  c += uSunColor.rgb * uSunDir.w * pow(max(dot(n, hv), 0.0), 120.0) * 0.8;
-  fragColor = vec4(fogged(c, vWorld), 1.0);
+  fragColor = vec4(mix(uFog.rgb, vBase * vLit + vGloss, exp(-dot(vFogRay, vFogRay))), 1.0);
 }
 )");
 }
@@ -302,12 +333,13 @@ uniform vec3 uRight;
 uniform vec3 uUp;
 out vec4 vColor;
 out vec2 vCorner;
-out vec3 vWorld;
+out vec3 vFogRay;
 void main() {
-  vWorld = iPosSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (0.5 * iPosSize.w);
+  vec3 world = iPosSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * (0.5 * iPosSize.w);
   vColor = iColor;
   vCorner = aCorner;
-  gl_Position = bentClip(vWorld, uBend.xy);
+  vFogRay = (world - uEye.xyz) * uFog.a;
+  gl_Position = bentClip(world, uBend.xy);
 }
 )");
 }
@@ -316,13 +348,13 @@ std::string particleFragment() {
   return stage3d(R"(
 in vec4 vColor;
 in vec2 vCorner;
-in vec3 vWorld;
+in vec3 vFogRay;
 out vec4 fragColor;
 void main() {
   // Soft round sprites without a texture: spray, smoke, sparks.
   float a = vColor.a * (1.0 - smoothstep(0.45, 1.0, length(vCorner)));
   if (a <= 0.004) discard;
-  fragColor = vec4(fogged(vColor.rgb, vWorld), a);
+  fragColor = vec4(mix(uFog.rgb, vColor.rgb, exp(-dot(vFogRay, vFogRay))), a);
 }
 )");
 }
@@ -446,12 +478,19 @@ float lumaOf(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 // Edge smoothing from the picture: the luma of the four diagonal neighbours gives the edge's
 // direction, and the pixel is blended with samples along it, unless that overshoots the local
 // range (a detail, not an edge).
+// The pixel and its diagonal neighbours sit on whole texels (the scene is the window's size):
+// read straight, without filtering.
+vec3 texelAt(ivec2 p) {
+  return texelFetch(uScene, clamp(p, ivec2(0), textureSize(uScene, 0) - 1), 0).rgb;
+}
+
 vec3 smoothed() {
-  vec3 m = texture(uScene, vUv).rgb;
-  float lNW = lumaOf(texture(uScene, vUv + uTexel * vec2(-1.0, -1.0)).rgb);
-  float lNE = lumaOf(texture(uScene, vUv + uTexel * vec2(1.0, -1.0)).rgb);
-  float lSW = lumaOf(texture(uScene, vUv + uTexel * vec2(-1.0, 1.0)).rgb);
-  float lSE = lumaOf(texture(uScene, vUv + uTexel * vec2(1.0, 1.0)).rgb);
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec3 m = texelAt(p);
+  float lNW = lumaOf(texelAt(p + ivec2(-1, -1)));
+  float lNE = lumaOf(texelAt(p + ivec2(1, -1)));
+  float lSW = lumaOf(texelAt(p + ivec2(-1, 1)));
+  float lSE = lumaOf(texelAt(p + ivec2(1, 1)));
   float lM = lumaOf(m);
   float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
   float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
@@ -469,7 +508,7 @@ vec3 smoothed() {
 }
 
 void main() {
-  vec3 scene = uSmooth > 0.0 ? smoothed() : texture(uScene, vUv).rgb;
+  vec3 scene = uSmooth > 0.0 ? smoothed() : texelAt(ivec2(gl_FragCoord.xy));
   vec3 c = scene + texture(uBloom, vUv).rgb * uBloomIntensity;
   c *= uExposure * uFilter;
   c = (c - 0.5) * uContrast + 0.5;

@@ -6,7 +6,8 @@
 namespace tw::shaders {
 
 std::string meshVertex();
-std::string meshFragment();
+// Without a texture the pixel reads none: vertex colours only.
+std::string meshFragment(bool textured = true);
 std::string skyVertex();
 std::string skyFragment();
 std::string waterVertex();

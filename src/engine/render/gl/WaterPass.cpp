@@ -116,17 +116,44 @@ void WaterPass::buildGrid(float cell) {
     const uint32_t sa = skirtBase + k, sb = skirtBase + (k + 1) % m;
     for (uint32_t i : {a, sa, sb, a, sb, b}) idx.push_back(i);
   }
+  // A facet is lit once, by its last (provoking) vertex, which knows the other two corners;
+  // its other corners only place it. So each triangle gets one vertex of its own and borrows
+  // the latest copy of its other two points: about two vertices to a point, not six.
+  struct FacetVertex {
+    glm::vec4 self, next, last;
+  };
+  std::vector<FacetVertex> facets;
+  std::vector<int64_t> latest(v.size(), -1);  // each point's newest copy
+  std::vector<uint32_t> order;
+  facets.reserve(idx.size() / 3 + v.size());
+  order.reserve(idx.size());
+  for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+    const uint32_t a = idx[t], b = idx[t + 1], c = idx[t + 2];
+    for (uint32_t corner : {a, b}) {
+      if (latest[corner] < 0) {
+        latest[corner] = static_cast<int64_t>(facets.size());
+        facets.push_back({v[corner], v[corner], v[corner]});
+      }
+      order.push_back(static_cast<uint32_t>(latest[corner]));
+    }
+    latest[c] = static_cast<int64_t>(facets.size());
+    order.push_back(static_cast<uint32_t>(facets.size()));
+    facets.push_back({v[c], v[a], v[b]});
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(glm::vec4)), v.data(),
-               GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(facets.size() * sizeof(FacetVertex)),
+               facets.data(), GL_STATIC_DRAW);
+  for (GLuint k = 0; k < 3; ++k) {
+    glEnableVertexAttribArray(k);
+    glVertexAttribPointer(k, 4, GL_FLOAT, GL_FALSE, sizeof(FacetVertex),
+                          reinterpret_cast<const void*>(k * sizeof(glm::vec4)));
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
-               idx.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(order.size() * sizeof(uint32_t)),
+               order.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
-  indexCount_ = static_cast<GLsizei>(idx.size());
+  indexCount_ = static_cast<GLsizei>(order.size());
 }
 
 void WaterPass::setWaves(const Locations& at, const WaterSurface& water, glm::dvec2 origin,
@@ -192,6 +219,9 @@ std::vector<float> WaterPass::sampleHeights(const WaterSurface& water, glm::dvec
                GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+  // A point has no facet: any two corners off it keep the lighting finite, unused.
+  glVertexAttrib4f(1, 1, 0, 0, 0);
+  glVertexAttrib4f(2, 0, 1, 0, 0);
   const GLsizeiptr outBytes = static_cast<GLsizeiptr>(in.size() * sizeof(glm::vec3));
   glBindBuffer(GL_TRANSFORM_FEEDBACK_BUFFER, buffers[1]);
   glBufferData(GL_TRANSFORM_FEEDBACK_BUFFER, outBytes, nullptr, GL_STREAM_READ);
