@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/combat/CombatLayers.h"
 #include "game/track/Unit.h"
+#include "game/track/turnHandler.h"
 
 namespace tw {
 
@@ -17,6 +18,14 @@ void Rapid::clearObstacles(float from, float to) {
     const float z = o.transform().position().z;
     if (z >= from && z < to) world().destroy(o);
   }
+}
+
+bool Rapid::nearBend(float z) const {
+  for (const turnHandler* t : world().findObjectsOfType<turnHandler>()) {
+    const float bend = t->transform().position().z;
+    if (z > bend - kClearBeforeBend && z < bend + kClearPastBend) return true;
+  }
+  return false;
 }
 
 int Rapid::CreatePrefab(float stPos, float endPos) {
@@ -38,7 +47,7 @@ int Rapid::CreatePrefab(float stPos, float endPos) {
     const float r = random.value();
     for (size_t j = 0; j < lanes.size(); ++j)
       std::swap(lanes[j], lanes[static_cast<size_t>(random.range(0, 3))]);
-    const int count = r < kTwoRocks ? 2 : 1;
+    const int count = nearBend(z) ? 0 : r < kTwoRocks ? 2 : 1;
     for (int j = 0; j < count; ++j) {
       const float x = chooseX[static_cast<size_t>(lanes[static_cast<size_t>(j)])];
       GameObject& copy = world().instantiate(*rock, {x, kRockHeight, z}, glm::quat(1, 0, 0, 0));

@@ -13,6 +13,10 @@ class Rapid : public Behaviour<Rapid> {
   static constexpr float kReachPast = 120;
   static constexpr float kRockHeight = 0.7f;
   static constexpr float kTwoRocks = 0.3f;  // chance that a row holds two
+  // A bend takes a lane of its own: the rapid leaves the water clear from this far before it
+  // to this far past it.
+  static constexpr float kClearBeforeBend = 120;
+  static constexpr float kClearPastBend = 60;
 
   Ref<GameObject> rocks;  // template: the rock copied into each row
   std::array<float, 3> chooseX{-6, 0, 6};
@@ -24,6 +28,7 @@ class Rapid : public Behaviour<Rapid> {
 
  private:
   void clearObstacles(float from, float to);
+  bool nearBend(float z) const;
 };
 
 }  // namespace tw

@@ -14,6 +14,7 @@
 #include "game/track/PatchesGenerate.h"
 #include "game/track/Rapid.h"
 #include "game/track/Unit.h"
+#include "game/track/turnHandler.h"
 #include "game/weather/Tornado.h"
 #include "support/RunFixture.h"
 
@@ -198,6 +199,20 @@ TEST_F(RiverTest, ARapidTakesThePlaceOfTheObstaclesOnItsRowsButKeepsTheCoins) {
   frames();
   EXPECT_EQ(world->countWithTag("WoodenLog"), 1u) << "the log past the rows stays";
   EXPECT_EQ(world->countWithTag("Coin"), 1u);
+}
+
+TEST_F(RiverTest, ARapidLeavesTheWaterByABendClear) {
+  world->build([&] {
+    GameObject& bend = world->createObject("Bend");
+    bend.transform().setPosition({0, 0, 2150});
+    bend.addComponent<turnHandler>();
+  });
+  const int placed = rapid->CreatePrefab(2000, 2120);  // rows 2000 ... 2180
+  EXPECT_TRUE(placed == 1 || placed == 2) << placed;
+  std::set<float> rows;
+  for (GameObject* r : world->findGameObjectsWithTag("Rock"))
+    rows.insert(r->transform().position().z);
+  EXPECT_EQ(rows, (std::set<float>{2000}));
 }
 
 TEST_F(RiverTest, TheRiverEndsAtTheFirstMarkerOnceItsTimeIsUp) {
