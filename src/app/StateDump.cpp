@@ -50,8 +50,11 @@
 #include "game/session/SceneComponents.h"
 #include "game/ship/ShipMovement.h"
 #include "game/store/StoreUI.h"
+#include "game/track/BoundaryGenerate.h"
 #include "game/track/CurvedShaderScript.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/track/Generator.h"
+#include "game/track/PatchesGenerate.h"
 #include "game/trivia/BibleTrivialUI.h"
 #include "game/trivia/Question.h"
 #include "game/tutorial/AnimationVideo.h"
@@ -168,6 +171,28 @@ json bendJson(World& world) {
   return {{"offset", c ? c->Offset.x : 0.0f},
           {"drawn", RenderSettings::ensure(world).bend.x},
           {"wandering", c && c->wandering()}};
+}
+
+// The river a level's boat lays itself, and the sea and boundaries past its end.
+json riverJson(const PatchesGenerate& river) {
+  const GameObject* end = river.end.get();
+  const bool ended = end && end->activeSelf();
+  json j = {{"laying", river.enabled()},
+            {"counter", river.counter},
+            {"time", river.time},
+            {"rapid", river.rapid},
+            {"untilRapid", river.count},
+            {"rapidSeconds", river.timer},
+            {"mountains", river.isMountains},
+            {"mountainCounter", river.mountainCounter},
+            {"riverEnd", river.riverEnd},
+            {"ended", ended},
+            {"endZ", ended ? json(end->transform().position().z) : json(nullptr)}};
+  const Generator* sea = river.getComponent<Generator>();
+  j["sea"] = sea ? json{{"on", sea->enabled()}, {"counter", sea->counter}} : json(nullptr);
+  const BoundaryGenerate* b = river.getComponent<BoundaryGenerate>();
+  j["boundaries"] = b ? json{{"on", b->enabled()}, {"counter", b->counter}} : json(nullptr);
+  return j;
 }
 
 json boatJson(const ShipMovement& ship) {
@@ -530,6 +555,8 @@ json dumpState(Game& game, const std::vector<std::string>& watched) {
   const SmoothFollow* rig = SmoothFollow::instance.get();
   j["camera"] = rig ? cameraJson(*rig) : json(nullptr);
   j["bend"] = ship ? bendJson(world) : json(nullptr);
+  const PatchesGenerate* river = PatchesGenerate::instance.get();
+  j["river"] = river ? riverJson(*river) : json(nullptr);
   j["environment"] = gen ? json(environmentName(gen->currentEnvironment)) : json(nullptr);
   const SoundController* sound = SoundController::instance.get();
   j["audio"] = sound ? audioJson(*sound) : json(nullptr);

@@ -89,5 +89,67 @@ TEST(TrackVarietyFlowTest, AtARightBendTheOuterLaneIsWreckedAndTheMiddleIsNot) {
   }
 }
 
+// The scenery bed the main source plays, or "none".
+std::string bed(const json& d) {
+  if (d["audio"].is_null()) return "none";
+  for (const json& s : d["audio"]["sources"])
+    if (s["name"] == "main") return s["sound"];
+  return "none";
+}
+
+bool hasButton(const json& d, const char* name) {
+  for (const json& b : d["buttons"])
+    if (b == name) return true;
+  return false;
+}
+
+TEST(TrackVarietyFlowTest, TheZigzagRiverRunsItsRapidsAndOpensIntoTheSeaOnlyAtItsEnd) {
+  std::string script =
+      std::string("prefs set tut int 1\nscene ") + kZigzag +
+      "\nframes 30\npress InGameStartPanel\nautoplay on\n";
+  for (int i = 0; i < 56; ++i) script += "seconds 5\ndump\n";  // 280 s
+  const test::RunResult r = sail("1", script);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  bool rapidSeen = false, weaponAway = false, sea = false;
+  double endZ = -1;
+  for (const std::string& line : r.dumps) {
+    const json d = json::parse(line);
+    const json& river = d["river"];
+    ASSERT_FALSE(river.is_null()) << "the zigzag river is laid by the boat";
+    const double t = d["time"];
+    const double z = d["boat"]["z"];
+    if (river["rapid"].get<bool>() && river["rapidSeconds"].get<double>() > 6 && river["laying"]) {
+      rapidSeen = true;
+      weaponAway = weaponAway || !hasButton(d, "Weapon");
+    }
+    if (river["ended"].get<bool>() && endZ < 0) endZ = river["endZ"];
+    // The river sounds like a river until the boat reaches its end.
+    if (endZ < 0 || z < endZ - 40) {
+      EXPECT_EQ(bed(d), "River") << "at " << t;
+      EXPECT_FALSE(river["sea"]["on"].get<bool>());
+    } else if (z > endZ + 60) {
+      sea = true;
+      EXPECT_EQ(bed(d), "Sea") << "at " << t;
+      EXPECT_TRUE(river["sea"]["on"].get<bool>());
+      EXPECT_TRUE(river["boundaries"]["on"].get<bool>());
+      EXPECT_DOUBLE_EQ(d["bend"]["offset"].get<double>(), 0) << "the world is straight at sea";
+    }
+  }
+  EXPECT_TRUE(rapidSeen);
+  EXPECT_TRUE(weaponAway) << "a rapid takes the weapon away";
+  EXPECT_GT(endZ, 0) << "the river ended after its four minutes";
+  EXPECT_TRUE(sea) << "and the boat sailed on into the sea";
+  const json last = json::parse(r.dumps.back());
+  EXPECT_GT(last["health"].get<int>(), 0) << "the built-in player is still afloat";
+}
+
+TEST(TrackVarietyFlowTest, ALevelThatNeverReachesTheSeaNeverSoundsLikeIt) {
+  std::string script = "scene Main GamePlayCave\nframes 30\npress InGameStartPanel\nautoplay on\n";
+  for (int i = 0; i < 4; ++i) script += "seconds 5\ndump\n";
+  const test::RunResult r = sail("1", script);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  for (const std::string& line : r.dumps) EXPECT_EQ(bed(json::parse(line)), "River");
+}
+
 }  // namespace
 }  // namespace tw

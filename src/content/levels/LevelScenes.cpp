@@ -106,6 +106,16 @@ void keepTrackTo(World& world, Environment allowed) {
     if (SpawnController* sc = s.get()) sc->environment = places[next++ % places.size()];
 }
 
+// The run's last patch is where the open sea begins, and passing it brings the sea's sound.
+// The boat's own river moves it to the river's end; a level whose track never reaches the sea
+// has none, or its river would sound like the sea seconds into the run.
+void closeTheSea(World& world, const LevelSheet& level) {
+  if (sharesFlag(level.environments, Environment::Sea)) return;
+  const LevelTrack* track = levelTrack(level.scene);
+  if (track && track->riverSeconds > 0) return;
+  if (GameObject* last = world.findWithTag("LastPatch")) last->setActive(false);
+}
+
 void light(World& world, const LevelSheet& level) {
   const Palette& day = *level.day;
   const Palette& night = *level.nightPalette;
@@ -132,6 +142,7 @@ Catalog::SceneBuilder levelScene(Catalog::SceneBuilder run, const LevelSheet& le
     run(world);
     keepTrackTo(world, level.environments);
     layLevelTrack(world, level.scene);
+    closeTheSea(world, level);
     light(world, level);
     GameObject& slot = world.createObject("LevelHazards");
     placeLevelHazards(world, world.createObject(std::string(level.hazards), &slot.transform()),

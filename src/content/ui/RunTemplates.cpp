@@ -37,6 +37,7 @@ constexpr float kPauseDiameter = 120;
 constexpr float kThumbDiameter = 180;
 // The powers stand up the left edge, above where the boat sails in the left lane.
 constexpr float kPowersY = 1250;
+constexpr float kWeaponY = 364;
 // The speedometer: a half dial whose needle leans 45° left at rest and 30° per unit of speed.
 constexpr glm::vec2 kDialAt{190, 150};
 constexpr glm::vec2 kDialSize{300, 300};
@@ -169,8 +170,10 @@ void buildButtons(World& world, HudUI& hud, Transform& root) {
   onClick(pause, self, &HudUI::OnButtonPressed);
   pause.shortcut = Key::Pause;
 
+  // The weapon sits as low over the torch as the torch's badge allows: the boat in the right
+  // lane rides just above and left of it on a phone held upright.
   const ThumbButton weapon = thumb(world, root, "WeaponBg", "Weapon", "Arrow", anchors::bottomRight,
-                                   {-140, 380}, colors::secondary);
+                                   {-140, kWeaponY}, colors::secondary);
   hud.weaponBg = weapon.group;
   hud.weaponImage = weapon.picture;
   hud.weaponCountText = weapon.count;

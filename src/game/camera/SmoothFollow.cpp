@@ -110,19 +110,22 @@ void SmoothFollow::lateUpdate() {
 }
 
 void SmoothFollow::turnRight() {
-  if (const GameObject* t = target.get(); t && !AccessSettings::reducedMotion())
-    transform().rotateAround(t->transform().position(), {0, 1, 0},
-                             kSwingDegreesPerSecond * world().time().deltaTime);
-  clearArrows();
-  startCoroutine(swingEnd(kRightSwingEnd, 1));
+  swing({0, 1, 0}, kRightSwingEnd, 1);
 }
 
 void SmoothFollow::turnLeft() {
+  swing({0, -1, 0}, kLeftSwingEnd, 2);
+}
+
+float SmoothFollow::swingStep(float dt) const {
+  return kSwingDegreesPerSecond * dt;
+}
+
+void SmoothFollow::swing(const glm::vec3& axis, float endAfter, int side) {
   if (const GameObject* t = target.get(); t && !AccessSettings::reducedMotion())
-    transform().rotateAround(t->transform().position(), {0, -1, 0},
-                             kSwingDegreesPerSecond * world().time().deltaTime);
+    transform().rotateAround(t->transform().position(), axis, swingStep(world().time().deltaTime));
   clearArrows();
-  startCoroutine(swingEnd(kLeftSwingEnd, 2));
+  startCoroutine(swingEnd(endAfter, side));
 }
 
 Task SmoothFollow::swingEnd(float seconds, int side) {

@@ -54,6 +54,12 @@ class SmoothFollow : public Behaviour<SmoothFollow> {
 
  private:
   Task swingEnd(float wait, int side);
+  // One frame of a turn's swing round the boat, about the world's up (right) or down (left).
+  void swing(const glm::vec3& axis, float endAfter, int side);
+  // Degrees the swing turns this frame. The one place that decides how the swing moves: a
+  // setting that cuts it short changes only this, and the swing's end still sets the camera
+  // straight down the track.
+  float swingStep(float dt) const;
   // A shake of its own: the look of a hit must not move the draws that decide play.
   Random shake_{0x5eed};
   // The rig's own heading. The camera's yaw also holds the look toward the boat's lane and the

@@ -16,7 +16,9 @@
 #include "game/session/Global.h"
 #include "game/session/StoredKeys.h"
 #include "game/ship/RunSounds.h"
+#include "game/track/BoundaryGenerate.h"
 #include "game/track/EnvironmentGenerator.h"
+#include "game/track/Generator.h"
 #include "game/tutorial/Tutorial.h"
 
 namespace tw {
@@ -84,6 +86,8 @@ void ShipMovement::start() {
   levelName_ = world().activeScene();
   if (tut == -1) tut = Global::storedInt(keys::tut);
   i = Global::storedInt(keys::expertRuns);
+  gc = Ref<Generator>(getComponent<Generator>());
+  bc = Ref<BoundaryGenerate>(getComponent<BoundaryGenerate>());
   setShown(plane, true);
   HudUI::distance = 0;
   // Until the start panel takes this over, a new run is live from its first frame; a run
@@ -277,8 +281,8 @@ void ShipMovement::onTriggerEnter(Collider& other) {
 Task ShipMovement::ShowOpenSea() {
   co_await nextFrame();
   for (const Ref<GameObject>* o : {&Sea, &Rain, &Thunder, &Cloud}) setShown(*o, true);
-  if (Component* g = gc.get()) g->setEnabled(true);
-  if (Component* b = bc.get()) b->setEnabled(true);
+  if (Generator* g = gc.get()) g->setEnabled(true);
+  if (BoundaryGenerate* b = bc.get()) b->setEnabled(true);
   RunSounds::PlaySound("Sea");
 }
 

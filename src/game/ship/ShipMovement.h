@@ -13,8 +13,10 @@
 
 namespace tw {
 
+class BoundaryGenerate;
 class Dolphin;
 class EnvironmentGenerator;
+class Generator;
 class WeaponFireObject;
 
 class ShipMovement : public Behaviour<ShipMovement> {
@@ -34,9 +36,10 @@ class ShipMovement : public Behaviour<ShipMovement> {
   glm::vec3 endPosition{0};
   float moveToPoint = 0;
   bool du = false;  // a touch is being tracked
-  // The per-level generators switched on after the last river patch (absent in this build).
-  Ref<Component> gc;
-  Ref<Component> bc;
+  // The open sea's generators on the boat object, switched on once the boat passes the river's
+  // last patch; taken from the boat at start.
+  Ref<Generator> gc;
+  Ref<BoundaryGenerate> bc;
   float speedFactor = 1.2f;
   float gameTime = 0;
   float distance = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/track/PatchesGenerate.h"
 #include "game/track/turnHandler.h"
 
 namespace tw {
@@ -10,6 +11,7 @@ void BendPlacer::update() {
   const GameObject* t = target.get();
   if (!t || bends.empty()) return;
   const float z = t->transform().position().z;
+  if (riverHasEnded()) return;
   // The boat starts past the tutorial stretch or at its start; either way the first bend is
   // laid a full look ahead, never under the boat.
   if (nextZ_ < z) nextZ_ = z + ahead;
@@ -18,6 +20,22 @@ void BendPlacer::update() {
   lay(bends[next_], nextZ_, side);
   next_ = (next_ + 1) % bends.size();
   nextZ_ += spacing;
+}
+
+// The sea past a river's end has no banks to bend: no more bends are laid, and those already
+// laid beyond the last of the banks are taken away.
+bool BendPlacer::riverHasEnded() {
+  const PatchesGenerate* river = PatchesGenerate::instance.get();
+  if (!river || !river->end || !river->end->activeSelf()) return false;
+  const float lastBank = river->end->transform().position().z;
+  for (Bend& b : bends) {
+    turnHandler* turn = b.turn.get();
+    if (!turn || turn->transform().position().z <= lastBank) continue;
+    turn->gameObject().setActive(false);
+    for (GameObject* h : {b.headlandLeft.get(), b.headlandRight.get()})
+      if (h) h->setActive(false);
+  }
+  return true;
 }
 
 void BendPlacer::lay(Bend& bend, float z, int side) {

@@ -33,6 +33,7 @@ class BendPlacer : public Behaviour<BendPlacer> {
 
  private:
   void lay(Bend& bend, float z, int side);
+  bool riverHasEnded();
   float nextZ_ = -1;
   size_t next_ = 0;
 };

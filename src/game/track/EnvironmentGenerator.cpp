@@ -54,16 +54,6 @@ void EnvironmentGenerator::onDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
-float EnvironmentGenerator::targetZ() const {
-  return zOf(target);
-}
-
-void EnvironmentGenerator::moveTo(float z) {
-  glm::vec3 p = transform().position();
-  p.z = z;
-  transform().setPosition(p);
-}
-
 void EnvironmentGenerator::chooseSpawner(bool afterDoveLeadIn) {
   const int n = static_cast<int>(spawners.size());
   if (n == 0) return;
@@ -124,7 +114,7 @@ void EnvironmentGenerator::CreateNewPatch(bool spawnObjects) {
     isEnvironmentPassed = false;
     if (currentEnvironment == Environment::Sea && nextEnvironment == Environment::Forest &&
         riverStartPatch) {
-      placeRiverStart();
+      placeSpecial(*riverStartPatch);
       return;
     }
   }
@@ -146,25 +136,6 @@ void EnvironmentGenerator::CreateNewPatch(bool spawnObjects) {
     if (SpawnController* s = spawners[static_cast<size_t>(spawnerIndex)].get())
       s->SpawnUnit(z0, z1);
   moveTo(z1);
-}
-
-void EnvironmentGenerator::placeRiverStart() {
-  GameObject& piece = riverStartPatch->gameObject();
-  piece.setActive(true);
-  piece.transform().setPosition(lastPatchExit->transform().position() + offset);
-  const glm::vec3 p = piece.transform().position();
-  log::info("StartPatch ({}, {}, {})", p.x, p.y, p.z);
-  if (!riverStartPatch->exit) return;
-  lastPatchExit = riverStartPatch->exit;
-  environmentExit = lastPatchExit->transform().position();
-  exitPatches.push_back(lastPatchExit);
-  moveTo(environmentExit.z);
-}
-
-void EnvironmentGenerator::CreateNewExit() {
-  if (exitPatches.empty()) return;
-  currentPatchExit = exitPatches.front();
-  exitPatches.pop_front();
 }
 
 void EnvironmentGenerator::PatchEnd() {

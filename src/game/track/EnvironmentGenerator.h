@@ -3,20 +3,16 @@
 // environment it runs through: every 30 s of game time it moves on to another lane-unit
 // spawner, each of which belongs to one environment. The boat's own environment changes only
 // when it reaches the end of the track that was laid before the change.
-#include <deque>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
-#include "engine/core/Component.h"
 #include "game/track/Environment.h"
+#include "game/track/PatchChain.h"
 
 namespace tw {
 
-class EnvironmentPatch;
 class SpawnController;
 
-class EnvironmentGenerator : public Behaviour<EnvironmentGenerator> {
+class EnvironmentGenerator : public Behaviour<EnvironmentGenerator, PatchChain> {
  public:
   static constexpr float kSpawnerSeconds = 30;
   // Fixed roles: the dove stretch always follows spawner 9.
@@ -26,18 +22,6 @@ class EnvironmentGenerator : public Behaviour<EnvironmentGenerator> {
   static Ref<EnvironmentGenerator> instance;
   static bool isSeaThenWawe;  // the boat is at sea: the water runs high waves
 
-  Ref<GameObject> target;  // template: the boat
-  std::vector<Ref<EnvironmentPatch>> patches;
-  Ref<EnvironmentPatch> riverStartPatch;
-  Ref<EnvironmentPatch> riverEndPatch;
-  Ref<GameObject> islands;
-  int patchCounter = 0;
-  Ref<GameObject> lastPatchExit;
-  Ref<GameObject> currentPatchExit;
-  glm::vec3 environmentExit{0};
-  std::deque<Ref<GameObject>> exitPatches;
-  int visiblePatchCount = 3;
-  glm::vec3 offset{0};
   std::vector<Ref<SpawnController>> spawners;
   int spawnerIndex = 0;
   float spawnerCounter = 0;
@@ -58,12 +42,8 @@ class EnvironmentGenerator : public Behaviour<EnvironmentGenerator> {
  private:
   void chooseSpawner(bool afterDoveLeadIn);
   void CreateNewPatch(bool spawnObjects);
-  void placeRiverStart();
-  void CreateNewExit();
   void dress(GameObject& patch, Environment environment) const;
   void enterNextEnvironment();
-  void moveTo(float z);
-  float targetZ() const;
 };
 
 }  // namespace tw

@@ -161,6 +161,9 @@ TEST_P(RunFramingTest, PushPanelWithItsButtonUpCoversNoLane) {
     SCOPED_TRACE(std::string(lane.name) + " lane");
     run(std::string(lane.swipe) + "\nframes 40\n");
     expectBoatClear(lane.x, panel);
+    // The rest of the HUD too: the mountain river's walls and current change nothing of the
+    // boat's place on the screen.
+    expectBoatClear(lane.x);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PatchPieces.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
@@ -52,14 +53,8 @@ class EnvironmentGeneratorTest : public testing::RunFixture {
     });
   }
   EnvironmentPatch& patch(const char* name, float length) {
-    GameObject& p = world->createObject(name);
-    for (const char* d : {"base", "Alpha_tree", "Rocks", "Lava", "Cave"})
-      world->createObject(d, &p.transform());
-    GameObject& exit = world->createObject("Exit", &p.transform());
-    exit.transform().setLocalPosition({0, 0, length});
-    auto& ep = p.addComponent<EnvironmentPatch>();
-    ep.exit = Ref<GameObject>(&exit);
-    return ep;
+    return testing::makePatch(*world, name, length,
+                              {"base", "Alpha_tree", "Rocks", "Lava", "Cave"});
   }
   void sail(float z) {
     boat->transform().setPosition({0, 0, z});

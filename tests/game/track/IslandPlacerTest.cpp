@@ -1,5 +1,10 @@
 #include "game/track/IslandPlacer.h"
 
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "game/track/IslandDetect.h"
+
 #include <algorithm>
 
 #include "support/ComponentFixture.h"
@@ -75,6 +80,46 @@ TEST(CameraRenderTest, AnIslandNeverSeenStaysOn) {
   });
   for (int i = 0; i < 10; ++i) world.frame(0.02f, 0.02f);
   EXPECT_TRUE(island->activeSelf());
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST(IslandDetectTest, AnIslandThatMeetsTheDetectorCrossesTheTrackOrGoesOff) {
+  Catalog catalog;
+  World world{catalog, 7};
+  IslandDetect* detector = nullptr;
+  GameObject* island = nullptr;
+  GameObject* boat = nullptr;
+  world.build([&] {
+    detector = &world.createObject("Detector").addComponent<IslandDetect>();
+    island = &world.createObject("Island");
+    island->setTag("Islands");
+    island->addComponent<BoxCollider>().isTrigger = true;
+    boat = &world.createObject("Boat");
+    boat->addComponent<BoxCollider>().isTrigger = true;
+  });
+  Collider& c = *island->getComponent<Collider>();
+  for (int i = 0; i < 200; ++i) {
+    island->transform().setPosition({40, 9.5f, 3000});
+    detector->onTriggerEnter(c);
+    const glm::vec3 p = island->transform().position();
+    EXPECT_TRUE(p.x >= -55 && p.x <= -36 && p.x == std::floor(p.x)) << p.x;
+    EXPECT_EQ(p.y, 9.5f);
+    EXPECT_EQ(p.z, 3000);
+    detector->onTriggerEnter(c);
+    const float x = island->transform().position().x;
+    EXPECT_TRUE(x >= 35 && x <= 54 && x == std::floor(x)) << x;
+  }
+  boat->transform().setPosition({40, 0, 0});
+  detector->onTriggerEnter(*boat->getComponent<Collider>());
+  EXPECT_EQ(boat->transform().position().x, 40) << "only islands are moved";
+  island->transform().setPosition({0, 2, 100});
+  detector->onTriggerEnter(c);
+  EXPECT_FALSE(island->activeSelf());
 }
 
 }  // namespace
