@@ -236,7 +236,10 @@ constexpr double kLongestNote = kBar + 2.0;
 // How early a note may come before its beat (the players' nudge, the strum's spread is later).
 constexpr double kEarliest = 0.01;
 // The song is made this many seconds at a time, so that it never exists as one float buffer.
-constexpr double kWindow = 8 * kBar;
+// A window draws every bar that reaches into it, so a shorter one costs time for memory:
+// three bars keep the float window near 1 MB for about 5 % more time than eight did, where
+// two would add 30 % for 0.4 MB less.
+constexpr double kWindow = 3 * kBar;
 
 struct PlacedBar {
   const Section* section;

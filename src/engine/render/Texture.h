@@ -15,8 +15,11 @@ struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;  // width * height * 4, rows top to bottom; uv (0, 0) is top-left
-  uint64_t version = 1;       // bump after changing pixels
+  // width * height * channels bytes, rows top to bottom; uv (0, 0) is top-left.
+  std::vector<uint8_t> rgba;
+  // 4: RGBA. 1: coverage only (text), drawn as white with that alpha, at a quarter the memory.
+  int channels = 4;
+  uint64_t version = 1;  // bump after changing pixels
   bool linearFilter = true;
   bool repeat = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 namespace tw {
@@ -16,8 +17,8 @@ void GlyphAtlas::startPage() {
   auto t = std::make_shared<Texture>();
   t->name = name_ + " glyphs " + std::to_string(pages_.size());
   t->width = t->height = pageSize_;
-  t->rgba.assign(static_cast<size_t>(pageSize_) * static_cast<size_t>(pageSize_) * 4, 0);
-  for (size_t i = 0; i < t->rgba.size(); i += 4) t->rgba[i] = t->rgba[i + 1] = t->rgba[i + 2] = 255;
+  t->channels = 1;
+  t->rgba.assign(static_cast<size_t>(pageSize_) * static_cast<size_t>(pageSize_), 0);
   pages_.push_back(std::move(t));
   shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
@@ -34,11 +35,8 @@ GlyphAtlas::Placement GlyphAtlas::add(int width, int height, const uint8_t* cove
   Texture& t = *pages_.back();
   const int x0 = shelfX_ + kPadding, y0 = shelfY_ + kPadding;
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      t.rgba[(static_cast<size_t>(y0 + y) * static_cast<size_t>(pageSize_) +
-              static_cast<size_t>(x0 + x)) *
-                 4 +
-             3] = coverage[y * stride + x];
+    std::copy_n(coverage + static_cast<ptrdiff_t>(y) * stride, width,
+                t.rgba.begin() + static_cast<ptrdiff_t>(y0 + y) * pageSize_ + x0);
   ++t.version;
   shelfX_ += w;
   shelfHeight_ = std::max(shelfHeight_, h);

@@ -1,5 +1,6 @@
 #pragma once
-// Pages of baked glyphs: white texels whose alpha is the glyph's coverage, packed in shelves.
+// Pages of baked glyphs: one byte of coverage per texel (drawn as white with that alpha),
+// packed in shelves.
 // A full page is never grown (the texture coordinates already handed out would move); a new
 // page starts instead. Pages are textures, uploaded by the renderer when their version moves.
 #include <cstdint>

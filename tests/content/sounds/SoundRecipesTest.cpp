@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ios>
 #include <map>
 #include <set>
 #include <thread>
 
 #include "content/sounds/Notation.h"
+#include "content/sounds/SoundRecipes.h"
 #include "engine/core/Log.h"
 
 namespace tw::sounds {
@@ -119,6 +121,18 @@ TEST(SoundRecipes, EveryNamedSoundIsAudibleUnclippedDistinctAndTheSameEachTime) 
     EXPECT_EQ(hashOf(library.clip(name)->pcm()), hash)
         << name << " came out different on the worker";
   EXPECT_TRUE(log::takeCaptured().empty()) << "a recipe or its tune reported a problem";
+}
+
+// The music is made a window at a time (so that it never exists whole in floats); how long the
+// windows are is a memory trade and must never be heard. If the tune or its players are meant
+// to change, set kMusicHash to the hash this test prints.
+TEST(SoundRecipes, TheMusicKeepsItsSamplesWhateverPiecesItIsMadeIn) {
+  constexpr uint64_t kMusicHash = 0x3076d5851211a8b3ull;
+  const PcmData music = shantyLoop();
+  EXPECT_EQ(music.channels, 2);
+  EXPECT_EQ(music.frames(), 2751840u);
+  const uint64_t hash = hashOf(music);
+  EXPECT_EQ(hash, kMusicHash) << "the music came out different: 0x" << std::hex << hash;
 }
 
 TEST(SoundLibrary, NamesEverySoundOnceAndNothingElse) {

@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <epoxy/gl.h>
+
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/OffscreenPlatform.h"
 #include "engine/platform/Platform.h"
 
 namespace tw {
@@ -120,6 +123,21 @@ TEST(OffscreenPlatformTest, HasAFixedSizeGlContext) {
   std::vector<InputEvent> events;
   p->pollEvents(events);
   EXPECT_TRUE(events.empty());
+}
+
+TEST(OffscreenPlatformTest, SwapsNeverLetFramesPileUp) {
+  HeadlessOptions o;
+  o.offscreenGl = true;
+  o.size = {64, 32};
+  auto p = OffscreenPlatform::create(o);
+  if (!p) GTEST_SKIP() << "no GL ES 3.0 here";
+  for (int i = 0; i < 12; ++i) {
+    glClearColor(static_cast<float>(i) / 12.0f, 0.5f, 0.25f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    p->swapBuffers();
+    EXPECT_LE(p->framesInFlight(), 2u) << "frame " << i;
+  }
+  EXPECT_EQ(p->framesInFlight(), 2u) << "the swaps leave fences to wait on";
 }
 
 }  // namespace tw

@@ -1,6 +1,8 @@
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -249,6 +251,42 @@ TEST_F(RendererTest, CullingTheFarFacesOfClosedMeshesChangesNoPixel) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) lit += pixel(culled, x, y) != glm::ivec3(pixel(culled, 0, 0));
   EXPECT_GT(lit, kWidth * kHeight / 40);
+}
+
+TEST_F(RendererTest, ACoverageTextureTintsItsColourAndFullColourOnesStayAsTheyAre) {
+  addCamera({0, 0, -5}, {0, 0, 0}).backgroundColor = glm::vec4(1, 0, 0, 1);
+  auto texture = [](int channels, std::vector<uint8_t> bytes) {
+    auto t = std::make_shared<Texture>();
+    t->width = t->height = 1;
+    t->channels = channels;
+    t->rgba = std::move(bytes);
+    t->linearFilter = false;
+    return t;
+  };
+  UiDrawList ui;
+  auto quad = [&](float x, const TexturePtr& t, glm::vec4 color) {
+    const auto base = static_cast<uint32_t>(ui.vertices.size());
+    ui.vertices.push_back({{x, 20}, {0, 0}, color});
+    ui.vertices.push_back({{x + 40, 20}, {1, 0}, color});
+    ui.vertices.push_back({{x + 40, 60}, {1, 1}, color});
+    ui.vertices.push_back({{x, 60}, {0, 1}, color});
+    const auto first = static_cast<uint32_t>(ui.indices.size());
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ui.indices.push_back(base + i);
+    ui.batches.push_back({t, {}, first, 6});
+  };
+  // Over the red clear: text-like coverage at half, a full-colour image after it (the switch
+  // back), a coverage texture of the wrong size (drawn as plain white), and coverage again.
+  quad(0, texture(1, {128}), {0, 0, 1, 1});
+  quad(50, texture(4, {0, 255, 0, 255}), {1, 1, 1, 1});
+  quad(100, texture(1, {1, 2, 3}), {1, 1, 1, 1});
+  quad(150, texture(1, {255}), {0, 1, 0, 1});
+  const Texture frame = renderFrame(&ui);
+  const struct {
+    int x;
+    glm::ivec3 expected;
+  } probes[] = {{20, {127, 0, 128}}, {70, {0, 255, 0}}, {120, {255, 255, 255}}, {170, {0, 255, 0}}};
+  for (const auto& p : probes)
+    EXPECT_LE(distance(pixel(frame, p.x, 40), p.expected), 2) << "at " << p.x;
 }
 
 TEST_F(RendererTest, InstancingKeepsDrawCallsLowForManyCopies) {

@@ -277,8 +277,10 @@ TEST(GlyphAtlasTest, FullPagesStartNewOnesAndPlacementsNeverOverlap) {
       EXPECT_TRUE(UiRect::intersect(a, b).empty()) << i << " and " << j;
     }
   const Texture& page = *placed[0].page;
+  ASSERT_EQ(page.channels, 1);
+  ASSERT_EQ(page.rgba.size(), 64u * 64u) << "a byte of coverage per texel";
   const auto texel = [&](int x, int y) {
-    return page.rgba[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 4 + 3];
+    return page.rgba[static_cast<size_t>(y) * 64 + static_cast<size_t>(x)];
   };
   EXPECT_EQ(texel(static_cast<int>(placed[0].texels.x), static_cast<int>(placed[0].texels.y)), 200);
   EXPECT_EQ(texel(0, 0), 0) << "padding stays clear";

@@ -32,11 +32,14 @@ GLuint GlTextureCache::get(const TexturePtr& texture, RenderStats& stats) {
 }
 
 void GlTextureCache::upload(Entry& e, const Texture& t) {
-  const size_t expected = static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4;
-  e.valid = t.width > 0 && t.height > 0 && t.rgba.size() == expected;
+  const bool coverage = t.channels == 1;
+  const size_t expected = static_cast<size_t>(t.width) * static_cast<size_t>(t.height) *
+                          static_cast<size_t>(t.channels);
+  e.valid =
+      t.width > 0 && t.height > 0 && (coverage || t.channels == 4) && t.rgba.size() == expected;
   if (!e.valid) {
-    log::error("texture '{}' is {}x{} but holds {} bytes; drawn white", t.name, t.width, t.height,
-               t.rgba.size());
+    log::error("texture '{}' is {}x{} with {} channels but holds {} bytes; drawn white", t.name,
+               t.width, t.height, t.channels, t.rgba.size());
     return;
   }
   if (!e.id) glGenTextures(1, &e.id);
@@ -44,8 +47,8 @@ void GlTextureCache::upload(Entry& e, const Texture& t) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Rows arrive top to bottom; the UV convention (v = 0 at the top row) matches GL's
   // first-row-at-v-0, so no flip is needed.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               t.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, t.width, t.height, 0,
+               coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
   // Tiling textures shimmer in the distance without mipmaps; UI images never tile.
   const bool mips = t.repeat && t.linearFilter;
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);

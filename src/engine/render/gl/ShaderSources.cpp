@@ -402,10 +402,14 @@ void main() {
 std::string uiFragment() {
   return stage2d(R"(
 uniform sampler2D uTexture;
+uniform bool uCoverage;  // a one-channel texture: its red is the alpha of white
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  fragColor = (uCoverage ? vec4(1.0, 1.0, 1.0, t.r) : t) * vColor;
+}
 )");
 }
 

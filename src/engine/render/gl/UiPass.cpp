@@ -27,6 +27,7 @@ bool UiPass::init() {
   if (!program_.build("ui", shaders::uiVertex(), shaders::uiFragment())) return false;
   program_.bindSampler("uTexture", 0);
   window_ = program_.uniform("uWindow");
+  coverage_ = program_.uniform("uCoverage");
   glGenVertexArrays(1, &vao_);
   return true;
 }
@@ -69,6 +70,8 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 window, glm::ivec2 drawable
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
+  bool coverage = false;
+  glUniform1i(coverage_, 0);
   const glm::vec2 scale = glm::vec2(drawable) / glm::vec2(window);
   for (size_t i = 0; i < list.batches.size();) {
     const UiBatch& first = list.batches[i];
@@ -91,7 +94,12 @@ void UiPass::draw(const UiDrawList& list, glm::ivec2 window, glm::ivec2 drawable
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, textures.get(first.texture, stats));
+    const GLuint texture = textures.get(first.texture, stats);
+    // A malformed texture comes back as the white one, which has all four channels.
+    const bool isCoverage = texture != textures.white() && first.texture->channels == 1;
+    if (isCoverage != coverage) glUniform1i(coverage_, isCoverage ? 1 : 0);
+    coverage = isCoverage;
+    glBindTexture(GL_TEXTURE_2D, texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first.firstIndex * sizeof(uint32_t)));
     ++stats.drawCalls;

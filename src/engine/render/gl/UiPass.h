@@ -25,6 +25,7 @@ class UiPass {
 
   GlProgram program_;
   GLint window_ = -1;
+  GLint coverage_ = -1;
   GLuint vao_ = 0;
   GlStreamBuffer vertices_{GL_ARRAY_BUFFER};
   GlStreamBuffer indices_{GL_ELEMENT_ARRAY_BUFFER};
