@@ -139,10 +139,10 @@ export GAME CPUS work
 LEVELS_TEXT=$(printf '%s\n' "${LEVELS[@]}")
 export LEVELS_TEXT
 
+# shellcheck disable=SC2016  # the child shell expands the quoted command
 for i in "${!LEVELS[@]}"; do
   for ((seed = 1; seed <= SEEDS; ++seed)); do echo "$i $seed"; done
 done |
-  # shellcheck disable=SC2016  # expanded by the child shell
   xargs -P "$JOBS" -n 2 bash -c 'mapfile -t LEVELS <<<"$LEVELS_TEXT"; sail "$1" "$2"' _ \
     >"$work/results.txt"
 
