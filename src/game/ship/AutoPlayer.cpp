@@ -31,6 +31,15 @@ constexpr float kSafeSeconds = 0.55f;  // a lane to move into must stay clear th
 constexpr float kJumpSeconds = 0.12f;  // last moment to jump a hazard that cannot be dodged
 constexpr float kGreedSeconds = 1.4f;  // moving for coins needs this much clear water
 constexpr float kSideMargin = 0.6f;    // extra width kept from hazards beside the boat
+// A bend checks the boat's lane once, the moment the boat reaches it, and a boat still in the
+// outer lane then is lost whatever its health. So the outer lane is a deadline, not an
+// obstacle to weigh against others: the player keeps out of it once the bend is near, leaves
+// it in good time, and in the last moments leaves it even into a hazard, which only hurts.
+// A lane change takes two frames of swipe and about 0.15 s of sailing.
+constexpr float kBendKeepOut = 2.0f;     // the outer lane is not entered this close to a bend
+constexpr float kBendLeave = 1.5f;       // from here the player leaves it when the way is clear
+constexpr float kBendLastMoment = 0.4f;  // from here it leaves whatever lies in the way
+constexpr float kJumpAirSeconds = 0.4f;  // a jump holds the boat in its lane about this long
 constexpr float kCoinValue = 1;
 constexpr float kPowerUpValue = 4;
 constexpr float kFirstAidValue = 6;
@@ -135,14 +144,21 @@ void AutoPlayer::look(const ShipMovement& ship) {
   }
 }
 
-// A bend wrecks the outer lane on its side: that lane reads as blocked from the bend on.
+// A bend wrecks the outer lane on its side: that lane reads as blocked from the bend on, and
+// the nearest bend is kept apart for the deadline it sets.
 void AutoPlayer::lookAtBends(const Bounds& boat, float horizon, float speed) {
+  bend_ = {};
   for (const TurnTrigger* t : world().findObjectsOfType<TurnTrigger>()) {
     if (t->arrowOnly || !t->isActiveAndEnabled()) continue;
-    const float z = t->transform().position().z;
-    if (z < boat.min.z || z > horizon) continue;
-    const size_t outer = t->side == turnHandler::kLeft ? 0 : kLanes - 1;
-    lanes_[outer].hazardSeconds = std::min(lanes_[outer].hazardSeconds, (z - boat.max.z) / speed);
+    // The check happens as the bow enters the trigger's volume, a little short of its centre.
+    const Collider* c = t->getComponent<Collider>();
+    const float z = c && c->enabled() ? c->worldBounds().min.z : t->transform().position().z;
+    if (z < boat.max.z - 0.01f || z > horizon) continue;
+    const int outer = t->side == turnHandler::kLeft ? 0 : kLanes - 1;
+    const float seconds = (z - boat.max.z) / speed;
+    LaneView& v = lanes_[static_cast<size_t>(outer)];
+    v.hazardSeconds = std::min(v.hazardSeconds, seconds);
+    if (seconds < bend_.seconds) bend_ = {outer, seconds};
   }
 }
 
@@ -154,10 +170,14 @@ void AutoPlayer::pushWhenStalling() {
   }
 }
 
+bool AutoPlayer::mayEnter(int lane) const {
+  return lane != bend_.outerLane || bend_.seconds > kBendKeepOut;
+}
+
 int AutoPlayer::bestNeighbour(int lane) const {
   int best = -1;
   for (int n : {lane - 1, lane + 1}) {
-    if (n < 0 || n >= kLanes) continue;
+    if (n < 0 || n >= kLanes || !mayEnter(n)) continue;
     const LaneView& v = lanes_[static_cast<size_t>(n)];
     if (v.hazardSeconds < kSafeSeconds) continue;
     if (best < 0 || v.hazardSeconds > lanes_[static_cast<size_t>(best)].hazardSeconds ||
@@ -168,12 +188,26 @@ int AutoPlayer::bestNeighbour(int lane) const {
   return best;
 }
 
+// The way out of a bend's outer lane, or None while the player may stay or must wait. The
+// lane counted is the one the boat is heading for, so a change into the outer lane that the
+// bend has caught half way is turned back.
+AutoPlayer::Move AutoPlayer::leaveBendLane(const ShipMovement& ship, int lane, float x) const {
+  if (lane != bend_.outerLane || bend_.seconds >= kBendLeave) return Move::None;
+  const int inner = lane == 0 ? 1 : kLanes - 2;
+  const Move out = inner < lane ? Move::Left : Move::Right;
+  if (std::abs(x - ship.moveToPoint) > 0.5f) return out;
+  if (bend_.seconds < kBendLastMoment) return out;
+  const float clear = lanes_[static_cast<size_t>(inner)].hazardSeconds;
+  return clear >= kSafeSeconds ? out : Move::None;
+}
+
 AutoPlayer::Move AutoPlayer::decide(const ShipMovement& ship) const {
   if (ship.isJumpStatus != "no") return Move::None;
   const float x = ship.transform().position().x;
+  const int lane = std::clamp(static_cast<int>(std::lround((ship.moveToPoint + 6) / 6)), 0, 2);
+  if (const Move m = leaveBendLane(ship, lane, x); m != Move::None) return m;
   // Let a lane change finish before the next one: the boat is mid-way between lanes.
   if (std::abs(x - ship.moveToPoint) > 0.5f) return Move::None;
-  const int lane = std::clamp(static_cast<int>(std::lround((ship.moveToPoint + 6) / 6)), 0, 2);
   const LaneView& here = lanes_[static_cast<size_t>(lane)];
   const auto toward = [&](int target) { return target < lane ? Move::Left : Move::Right; };
 
@@ -181,14 +215,17 @@ AutoPlayer::Move AutoPlayer::decide(const ShipMovement& ship) const {
     const int n = bestNeighbour(lane);
     if (n >= 0 && lanes_[static_cast<size_t>(n)].hazardSeconds > here.hazardSeconds)
       return toward(n);
-    if (here.hazardSeconds < kJumpSeconds && !ship.up) return Move::Jump;
+    // A jump holds the boat in its lane: not in a bend's outer lane with the bend upon it.
+    const bool pinned =
+        lane == bend_.outerLane && bend_.seconds < kBendLastMoment + kJumpAirSeconds;
+    if (here.hazardSeconds < kJumpSeconds && !ship.up && !pinned) return Move::Jump;
     return Move::None;
   }
   // Clear water ahead: go for the richer lane next door if it stays clear long enough.
   float bestValue = here.value;
   int target = lane;
   for (int n : {lane - 1, lane + 1}) {
-    if (n < 0 || n >= kLanes) continue;
+    if (n < 0 || n >= kLanes || !mayEnter(n)) continue;
     const LaneView& v = lanes_[static_cast<size_t>(n)];
     if (v.hazardSeconds >= kGreedSeconds && v.value > bestValue) {
       bestValue = v.value;

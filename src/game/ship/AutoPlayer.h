@@ -29,8 +29,15 @@ class AutoPlayer : public Behaviour<AutoPlayer> {
 
   void update() override;
 
+  // The nearest bend ahead: the lane it wrecks and when the boat meets its trigger.
+  struct BendView {
+    int outerLane = -1;  // -1: no bend in sight
+    float seconds = 1e9f;
+  };
+
   // The lanes as the player saw them last frame (for the dump and tests).
   const std::array<LaneView, kLanes>& lanes() const { return lanes_; }
+  const BendView& bend() const { return bend_; }
 
  private:
   enum class Move { None, Left, Right, Jump, Tap };
@@ -39,11 +46,14 @@ class AutoPlayer : public Behaviour<AutoPlayer> {
   void lookAtBends(const Bounds& boat, float horizon, float speed);
   void pushWhenStalling();
   Move decide(const ShipMovement& ship) const;
+  Move leaveBendLane(const ShipMovement& ship, int lane, float x) const;
+  bool mayEnter(int lane) const;
   int bestNeighbour(int lane) const;
   void startSwipe(Move move);
   void continueSwipe();
 
   std::array<LaneView, kLanes> lanes_{};
+  BendView bend_;
   int swipeFrame_ = -1;  // -1: no swipe under way
   glm::vec2 swipeDir_{0};
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/damage/HealthBar.h"
 #include "game/ship/AutoPlayer.h"
 #include "game/ship/ShipMovement.h"
+#include "game/track/turnHandler.h"
 #include "support/RunFixture.h"
 
 namespace tw {
@@ -54,6 +58,41 @@ TEST_F(AutoPlayerTest, GoesForCoinsOnClearWaterAndSitsStillWhenOff) {
   AutoPlayer::active = true;
   seconds(0.4f);
   EXPECT_NEAR(x(), 6, 0.6f);
+}
+
+// A left bend 1.3 s ahead with the middle lane blocked just before it and the right lane
+// blocked now: dodging into the left lane leaves the boat there as the bend checks it, and
+// once the middle clears, too late to get back. Whatever it does instead, it must not be in
+// the left lane when the bow reaches the bend.
+TEST_F(AutoPlayerTest, IsOutOfABendsOuterLaneWhenTheBendChecksIt) {
+  const float speed = ship->speed * ship->speedFactor;
+  const float bow = 2.25f;  // half the hull's length
+  ahead("Barrel1", 0, bow + 0.9f * speed + 2.25f, {3.5f, 3, 4.5f});
+  ahead("Barrel1", 6, bow + 0.3f * speed + 1.75f);
+  world->addSystem(std::make_unique<PhysicsWorld>());
+  turnHandler* turn = nullptr;
+  world->build([&] {
+    GameObject& bend = world->createObject("Bend");
+    bend.transform().setPosition({0, 0, ship->transform().position().z + bow + 1.3f * speed + 1});
+    turn = &bend.addComponent<turnHandler>();
+    turn->changeInX = 40;
+    GameObject& at = world->createObject("BendTrigger", &bend.transform());
+    auto& box = at.addComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = {40, 20, 2};
+    auto& trigger = at.addComponent<TurnTrigger>();
+    trigger.handler = Ref<turnHandler>(turn);
+    trigger.side = turnHandler::kLeft;
+    // Contacts need a body on one side, as the run's bend has.
+    auto& body = at.addComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+  });
+  HealthBar::health = 100;
+  // The bend steps aside as it checks the boat.
+  for (int i = 0; i < 120 && turn->transform().position().x == 0; ++i) frames();
+  ASSERT_GT(turn->transform().position().x, 0) << "the boat never reached the bend";
+  EXPECT_GT(HealthBar::health, 0) << "wrecked with the boat about x = " << x();
 }
 
 }  // namespace
