@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr uint64_t kGoldenHash = 0x12a6719e04083bc3ull;
+constexpr uint64_t kGoldenHash = 0x2805c2e08206de25ull;
 constexpr uint64_t kSeed = 3;
 
 // A level sailed by hand straight down the middle lane until it wrecks, revived with coins,

@@ -77,12 +77,14 @@ constexpr float kCameraDamping = 3;
 constexpr float kFarClip = 1000;
 
 // The chasing wave rides behind the boat and rises and falls on its own timer.
-// It sits between the camera and the boat: its crest shows at the foot of the screen, drops
-// out of sight on a "down" move and rises over the boat as it sinks, its crest held under the
-// camera's eye line so the far sea stays in view above it.
+// It sits between the camera and the boat, right under the camera's feet: any of it above
+// the water there fills the foot of the screen as a flat wall. So while the boat sails it
+// waits under the surface, its spray clear of the open sea's deepest trough (the wave model
+// stands about 6.8 high), sinks deeper on a "down" move, and only rises over the boat as it
+// sinks, its crest held under the camera's eye line so the far sea stays in view above it.
 constexpr float kWaveBehind = -14;
-constexpr float kWaveNormalY = -5;
-constexpr float kWaveDownY = -8;
+constexpr float kWaveNormalY = -8;
+constexpr float kWaveDownY = -11;
 constexpr float kWaveDeathY = -1;
 
 // Markers and clean-up behind the boat.
