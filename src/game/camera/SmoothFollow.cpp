@@ -118,11 +118,12 @@ void SmoothFollow::turnLeft() {
 }
 
 float SmoothFollow::swingStep(float dt) const {
-  return kSwingDegreesPerSecond * dt;
+  // Reduced motion: no swing at all; lateUpdate cuts to the new heading instead.
+  return AccessSettings::reducedMotion() ? 0.0f : kSwingDegreesPerSecond * dt;
 }
 
 void SmoothFollow::swing(const glm::vec3& axis, float endAfter, int side) {
-  if (const GameObject* t = target.get(); t && !AccessSettings::reducedMotion())
+  if (const GameObject* t = target.get())
     transform().rotateAround(t->transform().position(), axis, swingStep(world().time().deltaTime));
   clearArrows();
   startCoroutine(swingEnd(endAfter, side));
