@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -121,9 +122,12 @@ GameObject& child(World& world, GameObject& parent, const char* name, glm::vec3 
 // A copy of a model whose faces carry picture coordinates from their place, each face mapped
 // along the two axes it spreads over, and whose colours are lightened so the picture shows.
 MeshPtr textured(const MeshPtr& source) {
-  static std::map<const Mesh*, MeshPtr> made;
-  MeshPtr& out = made[source.get()];
+  // Each entry holds its source too, so a source's address can never be freed and reused by
+  // another mesh that would then be handed this copy.
+  static std::map<const Mesh*, std::pair<MeshPtr, MeshPtr>> made;
+  auto& [kept, out] = made[source.get()];
   if (out) return out;
+  kept = source;
   auto m = std::make_shared<Mesh>(*source);
   m->name += "Textured";
   for (Vertex& v : m->vertices) {
