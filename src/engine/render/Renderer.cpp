@@ -75,10 +75,17 @@ void Renderer::showUncovered(std::optional<glm::vec4> color) {
   impl_->uncovered = color;
 }
 
+void Renderer::cullWaterTiles(bool on) {
+  impl_->waterPass.cullTiles = on;
+}
+
 void Renderer::Impl::drawScene(RenderStats& s) {
   frame.upload(plan);
   meshPass.uploadInstances(plan);
   meshPass.drawOpaque(plan, meshes, textures, s);
+  // A software rasteriser starts on the opaque scene while this thread still shades and bins
+  // the water and the rest: its threads and this one work side by side, not one after the other.
+  glFlush();
   waterPass.draw(plan, s);
   skyPass.draw(plan, uncovered ? glm::vec4(glm::vec3(*uncovered), 1) : glm::vec4(0), s);
   meshPass.drawTransparent(plan, meshes, textures, s);

@@ -47,6 +47,9 @@ class Renderer {
   // horizon in it too, so any pixel that nothing but the clear or that fallback filled shows
   // it: a check that no view ever meets a bare backdrop. Null restores the scene's own.
   void showUncovered(std::optional<glm::vec4> color);
+  // Off draws every tile of the water grid, seen or not: the check that skipping the unseen
+  // ones changes no pixel.
+  void cullWaterTiles(bool on);
 
   // The frame just rendered, as RGBA rows top to bottom. Call before swapBuffers.
   Texture captureFrame() const;

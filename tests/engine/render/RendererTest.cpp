@@ -253,6 +253,47 @@ TEST_F(RendererTest, CullingTheFarFacesOfClosedMeshesChangesNoPixel) {
   EXPECT_GT(lit, kWidth * kHeight / 40);
 }
 
+TEST_F(RendererTest, SkippingTheWaterTilesOutOfViewChangesNoPixel) {
+  world.build([&] {
+    world.createObject("Sky").addComponent<Sky>().timeOfDay = 11;
+    world.createObject("Water").addComponent<WaterSurface>().waveAmplitude = 6;
+  });
+  Camera* camera = nullptr;
+  world.build([&] { camera = &addCamera({0, 8, 0}, {0, 0, 40}); });
+  struct View {
+    const char* what;
+    glm::vec3 eye, target;
+    glm::vec2 bend;
+    bool skipsSome;  // a strong bend may bring any tile into view: then all are drawn
+  };
+  // The grid's middle sits ahead of the eye: looking back or steeply down sees its far side.
+  const View views[] = {{"ahead, as a run looks", {0, 8, 0}, {0, 0, 40}, {0, 0}, true},
+                        {"back over the stern", {0, 8, 0}, {0, 0, -40}, {0, 0}, true},
+                        {"straight down", {0, 60, 0}, {0, 0, 1}, {0, 0}, true},
+                        {"ahead, gently bent", {0, 8, 0}, {0, 0, 40}, {6, 2}, true},
+                        {"across, with the world bent", {0, 5, 0}, {40, 0, 30}, {-60, 20}, false},
+                        {"low toward the horizon, bent", {0, 2, 0}, {0, 2, 100}, {80, 0}, false}};
+  for (const View& v : views) {
+    camera->transform().setPosition(v.eye);
+    camera->transform().lookAt(v.target);
+    RenderSettings::ensure(world).bend = v.bend;
+    renderer_->cullWaterTiles(true);
+    const Texture culled = renderFrame();
+    const int64_t culledTriangles = renderer_->stats().triangles;
+    renderer_->cullWaterTiles(false);
+    const Texture whole = renderFrame();
+    ASSERT_EQ(culled.rgba.size(), whole.rgba.size());
+    int differing = 0;
+    for (size_t i = 0; i < culled.rgba.size(); ++i)
+      differing += std::abs(culled.rgba[i] - whole.rgba[i]) > 2;
+    EXPECT_EQ(differing, 0) << v.what;
+    if (v.skipsSome) {
+      EXPECT_LT(culledTriangles, renderer_->stats().triangles) << v.what;
+    }
+  }
+  renderer_->cullWaterTiles(true);
+}
+
 TEST_F(RendererTest, ACoverageTextureTintsItsColourAndFullColourOnesStayAsTheyAre) {
   addCamera({0, 0, -5}, {0, 0, 0}).backgroundColor = glm::vec4(1, 0, 0, 1);
   auto texture = [](int channels, std::vector<uint8_t> bytes) {

@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/FramePlan.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/WaterSurface.h"
 #include "engine/render/WaveModel.h"
@@ -92,11 +93,24 @@ void WaterPass::buildGrid(float cell) {
       v.emplace_back(lines[i], lines[j], std::max(cellAt(i), cellAt(j)), 0);
   std::vector<uint32_t> idx;
   auto at = [n](int i, int j) { return static_cast<uint32_t>(j * (n + 1) + i); };
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i)
-      for (uint32_t k :
-           {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i, j + 1)})
-        idx.push_back(k);
+  // Cells go in tile by tile, so each tile is one run of indices the draw can skip whole.
+  tiles_.clear();
+  auto edge = [n](int k) { return k * n / kTilesPerSide; };
+  for (int tj = 0; tj < kTilesPerSide; ++tj)
+    for (int ti = 0; ti < kTilesPerSide; ++ti) {
+      Tile t;
+      t.first = idx.size();
+      t.min = {lines[edge(ti)], lines[edge(tj)]};
+      t.max = {lines[edge(ti + 1)], lines[edge(tj + 1)]};
+      for (int j = edge(tj); j < edge(tj + 1); ++j)
+        for (int i = edge(ti); i < edge(ti + 1); ++i)
+          for (uint32_t k :
+               {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i, j + 1)})
+            idx.push_back(k);
+      t.count = idx.size() - t.first;
+      tiles_.push_back(t);
+    }
+  skirtFirst_ = idx.size();
   // The border walked once around, each vertex copied into the skirt.
   std::vector<glm::ivec2> border;
   for (int i = 0; i < n; ++i) border.emplace_back(i, 0);
@@ -199,10 +213,47 @@ void WaterPass::draw(const FramePlan& plan, RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(vao_);
-  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+  drawVisibleTiles(plan, water, origin, stats);
   glBindVertexArray(0);
-  ++stats.drawCalls;
-  stats.triangles += indexCount_ / 3;
+}
+
+void WaterPass::drawVisibleTiles(const FramePlan& plan, const WaterSurface& water,
+                                 glm::dvec2 origin, RenderStats& stats) const {
+  const Frustum frustum(plan.projection * plan.view);
+  // No wave rises or falls further than all of them together.
+  float reach = 0;
+  for (const Wave& w : WaveModel::waves()) reach += std::abs(w.weight);
+  reach *= water.crestHeight();
+  const glm::vec2 o(origin);
+  const RenderSettings& rs = plan.settings;
+  auto visible = [&](const Tile& t) {
+    Aabb box{{o.x + t.min.x, water.level() - reach, o.y + t.min.y},
+             {o.x + t.max.x, water.level() + reach, o.y + t.max.y}};
+    return frustum.intersects(Frustum::bent(box, plan.eye, rs.bend, rs.bendDistance));
+  };
+  // Neighbouring visible tiles are neighbours in the index buffer too: one draw for each run.
+  size_t runFirst = 0, runCount = 0;
+  auto flush = [&] {
+    if (runCount == 0) return;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(runFirst * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int64_t>(runCount / 3);
+    runCount = 0;
+  };
+  for (const Tile& t : tiles_) {
+    if (cullTiles && !visible(t)) {
+      flush();
+      continue;
+    }
+    if (runCount == 0) runFirst = t.first;
+    runCount += t.count;
+  }
+  flush();
+  // The skirt rings the whole grid and carries the sea to the horizon: always drawn.
+  runFirst = skirtFirst_;
+  runCount = static_cast<size_t>(indexCount_) - skirtFirst_;
+  flush();
 }
 
 std::vector<float> WaterPass::sampleHeights(const WaterSurface& water, glm::dvec2 origin,

@@ -28,6 +28,8 @@ class WaterPass {
   static constexpr float kReach = 520.0f;  // from the middle to the grid's edge, world units
   static constexpr float kAhead = 30.0f;   // how far ahead of the eye the middle sits
   static constexpr float kSkirt = 6000.0f;
+  // The grid is cut into this many tiles a side; those out of view are not drawn.
+  static constexpr int kTilesPerSide = 8;
 
   // Offsets of one axis's grid lines from the middle, in world units, for fine cells of
   // `cell`: symmetric, cell apart in the middle, then growing geometrically out to kReach.
@@ -35,6 +37,7 @@ class WaterPass {
 
   ~WaterPass();
   bool init();
+  bool cullTiles = true;  // skip the tiles out of view
   void draw(const FramePlan& plan, RenderStats& stats);
 
   // World heights the shader gives at origin + local points, at game time `time`.
@@ -50,6 +53,16 @@ class WaterPass {
   void setWaves(const Locations& at, const WaterSurface& water, glm::dvec2 origin,
                 double time) const;
   void buildGrid(float cell);
+  void drawVisibleTiles(const FramePlan& plan, const WaterSurface& water, glm::dvec2 origin,
+                        RenderStats& stats) const;
+
+  // A run of the index buffer: a block of cells, with its extent as offsets from the middle.
+  struct Tile {
+    size_t first = 0, count = 0;
+    glm::vec2 min{0}, max{0};
+  };
+  std::vector<Tile> tiles_;
+  size_t skirtFirst_ = 0;
 
   GlProgram program_;
   GlProgram probe_;
