@@ -28,10 +28,10 @@ namespace {
 
 using namespace ui;
 
-// The hint card hangs under the level title, between the dolphin button and the right edge
-// (the card's centre sits right of the screen's so the dolphin's button stays clear).
-constexpr glm::vec2 kCardAt{100, -430};
-constexpr glm::vec2 kCardSize{620, 180};
+// The hint card hangs under the level title, between the dolphin button on the left and the
+// mountain river's current panel on the right.
+constexpr glm::vec2 kCardAt{-30, -430};
+constexpr glm::vec2 kCardSize{500, 180};
 constexpr glm::vec4 kCardShade{0.055f, 0.165f, 0.278f, 0.78f};
 // The gestures are drawn beside the card's text, on its left.
 constexpr float kGesture = 130;

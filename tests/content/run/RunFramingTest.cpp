@@ -184,6 +184,51 @@ TEST_P(RunFramingTest, NoTutorialHintCoversTheBoat) {
   }
 }
 
+// Under some object named "Hints": a part of the tutorial.
+bool inHints(const Transform& t) {
+  for (const Transform* p = t.parent(); p; p = p->parent())
+    if (p->gameObject().name() == "Hints") return true;
+  return false;
+}
+
+TEST_P(RunFramingTest, NoTutorialHintCardLiesOverAHudControl) {
+  // The mountain river carries the most controls: the current's panel as well as the rest.
+  run("scene Main GamePlayMountains\nautoplay on\nframes 30\npress InGameStartPanel\n");
+  World& world = game->world();
+  const glm::vec2 size(GetParam().size);
+  double at = 0.5;
+  int cards = 0;
+  for (double step : {3.0, 5.0, 10.0, 15.0, 20.0, 25.0}) {
+    SCOPED_TRACE(std::to_string(step) + " s");
+    run("seconds " + std::to_string(step - at) + "\n");
+    at = step;
+    const std::vector<Canvas*> canvases = world.findObjectsOfType<Canvas>();
+    for (Canvas* c : canvases) c->setWindowSize(size);
+    std::vector<std::pair<const Graphic*, UiRect>> hud, shown;
+    for (Canvas* c : canvases)
+      for (Graphic* g : c->gameObject().getComponentsInChildren<Graphic>()) {
+        const RectTransform* rt = g->gameObject().getComponentInParent<RectTransform>();
+        if (!g->enabled() || !(g->color.w > 0) || !rt) continue;
+        const UiRect r = rt->screenRect();
+        if (r.x <= 0 && r.y <= 0 && r.width >= size.x && r.height >= size.y) continue;
+        const bool card = inHints(g->transform()) && g->transform().parent() &&
+                          g->transform().parent()->gameObject().name() == "Hints";
+        if (card) {
+          shown.emplace_back(g, r);
+        } else if (!inHints(g->transform())) {
+          hud.emplace_back(g, r);
+        }
+      }
+    cards += static_cast<int>(shown.size());
+    for (const auto& [card, cardRect] : shown)
+      for (const auto& [g, r] : hud)
+        EXPECT_TRUE(UiRect::intersect(r, cardRect).empty())
+            << card->gameObject().name() << " at " << describe(cardRect) << " lies over "
+            << g->gameObject().name() << " at " << describe(r);
+  }
+  EXPECT_GT(cards, 3) << "no hint card was up";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RunFramingTest, ::testing::ValuesIn(kShapes),
                          [](const auto& info) {
                            std::string n = info.param.name;

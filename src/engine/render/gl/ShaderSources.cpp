@@ -168,6 +168,24 @@ float hash(vec3 p) {
   return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
 
+// x to whole powers by squaring: the software rasteriser turns pow() into a logarithm and an
+// exponential for every pixel.
+float pow4(float x) {
+  x *= x;
+  return x * x;
+}
+float pow14(float x) {
+  float x2 = x * x;
+  float x4 = x2 * x2;
+  return x4 * x4 * x4 * x2;
+}
+float pow40(float x) {
+  float x8 = pow4(x);
+  x8 *= x8;
+  float x32 = pow4(x8);
+  return x32 * x8;
+}
+
 // Where the view meets the water but nothing was drawn (in front of the near plane, or past
 // the grid's skirt) the water's own colour shows, lit and fogged as the surface would be.
 // From under the surface everything is the water's depth colour.
@@ -182,7 +200,7 @@ bool waterBackdrop(vec3 d, out vec3 col) {
   vec3 p = uEye.xyz + d * (above / -d.y);
   vec3 n = vec3(0.0, 1.0, 0.0);
   vec3 c = litColor(uWater.rgb, n, p);
-  c = mix(c, uSkyHorizon.rgb, pow(1.0 + d.y, 4.0) * 0.55);
+  c = mix(c, uSkyHorizon.rgb, pow4(1.0 + d.y) * 0.55);
   col = fogged(c, p);
   return true;
 }
@@ -208,12 +226,12 @@ void main() {
 
   float sunUp = smoothstep(-0.12, 0.04, uSunDirection.y);
   float s = max(dot(d, uSunDirection), 0.0);
-  col += uSunTint * (smoothstep(0.9994, 0.9997, s) * 3.0 + pow(s, 14.0) * 0.35) * sunUp;
+  col += uSunTint * (smoothstep(0.9994, 0.9997, s) * 3.0 + pow14(s) * 0.35) * sunUp;
 
   float m = dot(d, uMoonDirection);
   float moonUp = smoothstep(-0.05, 0.08, uMoonDirection.y) * uNight;
   col = mix(col, vec3(0.92, 0.93, 0.86), smoothstep(0.99955, 0.9998, m) * moonUp);
-  col += vec3(0.45, 0.55, 0.8) * pow(max(m, 0.0), 40.0) * 0.25 * moonUp;
+  col += vec3(0.45, 0.55, 0.8) * pow40(max(m, 0.0)) * 0.25 * moonUp;
 
   // Stars: a sparse lattice of points on the dome, twinkling slowly.
   vec3 g = d * 170.0;
