@@ -14,8 +14,10 @@
 // the rasterising, leaving what the game itself costs per frame.
 // Counters: draw calls, triangles and instances of the frame, and heap allocations per frame
 // (zero once the scene is steady). The real scenes also give busyMsMedian (wall time of a
-// frame) and cpuMsMedian (the CPU time of all the process's threads in a frame): on a shared
-// machine the wall time swings with the load, the CPU time much less.
+// frame), cpuMsMedian (the CPU time of all the process's threads in a frame) and
+// mainCpuMsMedian (the game's own thread: logic, and with a software renderer the vertex work
+// and binning it does before the rasteriser's threads take over): on a shared machine the wall
+// time swings with the load, the CPU times much less.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -295,8 +297,10 @@ class RealScene {
   // Seconds of one whole frame, the rasteriser's work included.
   double frame() {
     const double c0 = cpuSeconds();
+    const double m0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const auto t0 = std::chrono::steady_clock::now();
     game_->frame();
+    mainCpu_.push_back(cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - m0);
     glFinish();
     const auto t1 = std::chrono::steady_clock::now();
     cpu_.push_back(cpuSeconds() - c0);
@@ -361,14 +365,16 @@ class RealScene {
   }
   // The CPU the whole process spent on the frame, the rasteriser's threads included: what a
   // shared machine's load inflates far less than the wall-clock time.
-  static double cpuSeconds() {
+  static double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
   }
   double medianCpu() const { return median(cpu_); }
+  double medianMainCpu() const { return median(mainCpu_); }
   void clearCounts() {
     cpu_.clear();
+    mainCpu_.clear();
     uploads_ = 0;
     triangles_.clear();
     drawCalls_.clear();
@@ -378,7 +384,7 @@ class RealScene {
   GameOptions options_;
   std::unique_ptr<Game> game_;
   PostProcessVolume* hd_ = nullptr;
-  std::vector<double> triangles_, drawCalls_, cpu_;
+  std::vector<double> triangles_, drawCalls_, cpu_, mainCpu_;
   int64_t uploads_ = 0;
 };
 
@@ -412,6 +418,7 @@ void realFrames(benchmark::State& state, std::string_view scene, bool hd) {
   const double med = RealScene::median(times);
   state.counters["busyMsMedian"] = med * 1e3;
   state.counters["cpuMsMedian"] = s.medianCpu() * 1e3;
+  state.counters["mainCpuMsMedian"] = s.medianMainCpu() * 1e3;
   if (hd) state.counters["hdRatio"] = med / RealScene::median(normal);
 }
 
