@@ -222,6 +222,11 @@ void OpenAlBackend::setClip(Voice voice, const AudioClipPtr& clip) {
 
 void OpenAlBackend::feed(VoiceData& v) {
   Streaming& s = *v.stream;
+  ALint state = AL_STOPPED;
+  alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+  // A stopped source counts every queued buffer as played: refilled then, the pieces would go
+  // by unheard. Only a source that is to play again takes new ones.
+  if (!s.wanted && state != AL_PAUSED && state != AL_INITIAL) return;
   ALint processed = 0;
   alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
   for (ALint i = 0; i < processed; ++i) {
@@ -247,12 +252,10 @@ void OpenAlBackend::feed(VoiceData& v) {
       s.lastIn = !s.looping;
     }
   }
-  if (!s.wanted) return;
-  ALint state = AL_STOPPED, queued = 0;
-  alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+  ALint queued = 0;
   alGetSourcei(v.source, AL_BUFFERS_QUEUED, &queued);
   // Not yet started, or run dry and given new pieces since: what is queued now is unheard.
-  if (state != AL_PLAYING && state != AL_PAUSED && queued > 0) {
+  if (s.wanted && state != AL_PLAYING && state != AL_PAUSED && queued > 0) {
     if (state == AL_STOPPED) log::debug("audio: a stream ran dry; restarted");
     alSourcePlay(v.source);
   }
