@@ -286,7 +286,7 @@ void drawWindow(Signal& window, const std::vector<PlacedBar>& bars) {
   const double from = Signal::secondsOf(window.origin());
   const double to = from + window.seconds();
   for (const PlacedBar& b : bars) {
-    if (AudioClip::cancelRequested()) return;  // the game is closing
+    if (AudioClip::cancelRequested()) return;  // the game is closing, or the music stopped
     if (b.at < from - kLongestNote || b.at >= to + kEarliest) continue;
     Band band(window, b.seed);
     band.playBar(b.at, *b.section, b.bar);
