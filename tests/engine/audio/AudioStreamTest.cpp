@@ -95,6 +95,25 @@ TEST(StreamProducerTest, GoingAwayCancelsThePieceBeingMade) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
+// Closing the game during the music's first pass must not wait for it either: the pass is
+// asked to give up, and the clip then has nothing to play.
+TEST(StreamedClipTest, ACancelledFirstPassGivesUpAndLeavesTheClipSilent) {
+  const AudioClip::StreamRecipe endless = []() -> std::shared_ptr<const StreamedSound> {
+    while (!AudioClip::cancelRequested()) std::this_thread::sleep_for(1ms);
+    return std::make_shared<Ramp>(2, 4);
+  };
+  auto made = std::make_shared<const AudioClip>("Endless", endless);
+  made->prepareAsync();
+  made.reset();  // the destructor cancels and returns
+
+  const AudioClip cancelled("Endless", endless);
+  cancelled.prepareAsync();
+  cancelled.cancel();
+  EXPECT_EQ(cancelled.stream(), nullptr) << "a part made before the cancel is never heard";
+  EXPECT_TRUE(cancelled.ready());
+  EXPECT_EQ(cancelled.seconds(), 0.0);
+}
+
 // The recording backend (what tests and the script driver see) needs no samples of a streamed
 // clip: it keeps its clock by the clip's length, as for any clip.
 TEST(StreamedClipTest, PlaysAndEndsOnTheRecordingBackendByItsLength) {
