@@ -1,6 +1,7 @@
 // Sound benchmarks: the cost of making each clip, the start-up cost (how long the main thread
-// spends, and how long until the first screen's sounds are ready), and the per-frame cost of
-// handing many sources to the mixer.
+// spends, and how long until the first screen's sounds are ready), the cost of the streamed
+// music (its pass at start-up, and making it as it plays), and the per-frame cost of handing
+// many sources to the mixer.
 //
 // Two extra modes, for listening checks:
 //   audio_bench --render-wav=DIR   writes every clip to DIR/<name>.wav and prints its length,
@@ -10,6 +11,7 @@
 //                                  OpenAlBackend.h) to get the mix in a file
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <thread>
 
 #include "content/sounds/SoundLibrary.h"
+#include "content/sounds/SoundRecipes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
@@ -43,6 +46,33 @@ void BM_Synthesise(benchmark::State& state, const SoundRecipe* recipe) {
   }
   state.counters["clip_s"] = seconds;
 }
+
+// The streamed music's one pass at start-up, on the library's worker: its level and its start.
+void BM_MusicStreamFirstPass(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(tw::sounds::shantyStream());
+}
+BENCHMARK(BM_MusicStreamFirstPass)->Unit(benchmark::kMillisecond);
+
+// Making the music as it plays, as the producer's worker does: a loop of pieces per iteration.
+// cpu_s_per_music_s is the share of one core it keeps busy while the music plays.
+void BM_MusicStreamPlaying(benchmark::State& state) {
+  const std::shared_ptr<const tw::StreamedSound> sound = tw::sounds::shantyStream();
+  const double loopSeconds = static_cast<double>(sound->frames()) / sound->sampleRate();
+  size_t largest = 0;
+  for (auto _ : state) {
+    const std::unique_ptr<tw::AudioStream> stream = sound->open();
+    for (size_t made = 0; made < sound->frames();) {
+      const std::vector<int16_t> piece = stream->next();
+      largest = std::max(largest, piece.size());
+      made += piece.size() / static_cast<size_t>(sound->channels());
+    }
+  }
+  state.counters["cpu_s_per_music_s"] =
+      benchmark::Counter(loopSeconds * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["largest_piece_kb"] = static_cast<double>(largest * sizeof(int16_t)) / 1024;
+}
+BENCHMARK(BM_MusicStreamPlaying)->Unit(benchmark::kMillisecond);
 
 // From an empty library to "the first screen can play every sound it needs", and how much of
 // that the main thread spends (the rest runs on the worker while the first frames draw).

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -238,7 +239,7 @@ constexpr double kEarliest = 0.01;
 // The song is made this many seconds at a time, so that it never exists as one float buffer.
 // A window draws every bar that reaches into it, so a shorter one costs time for memory:
 // three bars keep the float window near 1 MB for about 5 % more time than eight did, where
-// two would add 30 % for 0.4 MB less.
+// two would add 30 % for 0.4 MB less. A playing of the stream hands the mixer a window a piece.
 constexpr double kWindow = 3 * kBar;
 
 struct PlacedBar {
@@ -258,15 +259,107 @@ std::vector<PlacedBar> placeBars(const std::vector<Section>& sections) {
   return out;
 }
 
+// Made once and shared by every pass, on whatever thread: the bars point into the sections.
+const std::vector<PlacedBar>& placedBars() {
+  static const std::vector<Section> sections = arrangement();
+  static const std::vector<PlacedBar> bars = placeBars(sections);
+  return bars;
+}
+
+// The loop's frames, and the frames a pass makes: the loop and what rings past its end, which
+// folds onto the loop's first frames (the head).
+struct Layout {
+  size_t loopFrames, totalFrames, headFrames, windowFrames;
+};
+
+const Layout& layout() {
+  static const Layout l = [] {
+    const double loop = static_cast<double>(placedBars().size()) * kBar;
+    const size_t loopFrames = Signal::framesFor(loop);
+    const size_t total = Signal::framesFor(loop + kRingOut + kRoomTail);
+    return Layout{loopFrames, total, total - loopFrames, Signal::framesFor(kWindow)};
+  }();
+  return l;
+}
+
 void drawWindow(Signal& window, const std::vector<PlacedBar>& bars) {
   const double from = Signal::secondsOf(window.origin());
   const double to = from + window.seconds();
   for (const PlacedBar& b : bars) {
-    if (AudioClip::cancelRequested()) return;  // the game is closing
+    if (AudioClip::cancelRequested()) return;  // the game is closing, or the music stopped
     if (b.at < from - kLongestNote || b.at >= to + kEarliest) continue;
     Band band(window, b.seed);
     band.playBar(b.at, *b.section, b.bar);
   }
+}
+
+// One pass through the song and its ring-out, a window at a time in order, with one room
+// running through: the whole loop and every playing of the stream are made from it. A copy
+// goes on from where the original stood.
+class LoopPass {
+ public:
+  bool done() const { return next_ >= layout().totalFrames || AudioClip::cancelRequested(); }
+  size_t nextFrame() const { return next_; }
+
+  Signal window() {
+    const Layout& l = layout();
+    Signal w = Signal::window(2, next_, std::min(l.windowFrames, l.totalFrames - next_));
+    drawWindow(w, placedBars());
+    // A bar at a time, so that a cancel is heard soon.
+    const size_t step = Signal::framesFor(kBar);
+    for (size_t f = 0; f < w.frames() && !AudioClip::cancelRequested(); f += step)
+      room_.addTo(w, f, step);
+    next_ += w.frames();
+    return w;
+  }
+
+ private:
+  Reverb::Room room_{2, 0.5f, 0.45f, 0.35f};
+  size_t next_ = 0;
+};
+
+// Sends each sample of a window where it lands in the loop: the loop's first seconds and what
+// rings past its end gather in the head (which keeps receiving until the pass ends), the rest
+// is the body, final as it comes. `at` counts interleaved samples from the loop's start.
+template <class Head, class Body>
+void route(const Signal& window, Head&& head, Body&& body) {
+  const size_t headEnd = layout().headFrames * 2, loopEnd = layout().loopFrames * 2;
+  const std::vector<float>& w = window.samples();
+  for (size_t i = 0; i < w.size(); ++i) {
+    const size_t at = window.origin() * 2 + i;
+    if (at < headEnd)
+      head(at, w[i]);
+    else if (at < loopEnd)
+      body(at, w[i]);
+    else
+      head(at - loopEnd, w[i]);
+  }
+}
+
+// A whole pass: the head, complete and in float, and the mix's peak; `body` hears every other
+// sample of the loop as it is made. `resume` is the pass as it stood after its last window
+// inside the head: a playing of the stream starts there, with the head as kept.
+struct WholePass {
+  std::vector<float> head;
+  float peak = 0;
+  LoopPass resume;
+};
+
+template <class Body>
+WholePass wholePass(Body&& body) {
+  WholePass p;
+  p.head.assign(layout().headFrames * 2, 0.0f);
+  for (LoopPass pass; !pass.done();) {
+    route(
+        pass.window(), [&](size_t at, float v) { p.head[at] += v; },
+        [&](size_t at, float v) {
+          p.peak = std::max(p.peak, std::abs(v));
+          body(at, v);
+        });
+    if (pass.nextFrame() <= layout().headFrames) p.resume = pass;
+  }
+  for (float v : p.head) p.peak = std::max(p.peak, std::abs(v));
+  return p;
 }
 
 // Stored 16-bit samples per unit of the mix before it is brought to level: the mix peaks near
@@ -279,69 +372,115 @@ int16_t toSample(float v) {
   return static_cast<int16_t>(c + (c < 0 ? -0.5f : 0.5f));
 }
 
-// The loop, made a window at a time straight into its 16-bit samples at `scale` per unit.
-// What rings past the loop's end folds onto its start (kept in float until the end, as it
-// keeps receiving). Returns the mix's peak; the samples are exact only if peak × scale fits.
-float renderLoop(std::vector<int16_t>& out, float scale) {
-  const std::vector<Section> sections = arrangement();
-  const std::vector<PlacedBar> bars = placeBars(sections);
-  const double loop = static_cast<double>(bars.size()) * kBar;
-  const size_t loopFrames = Signal::framesFor(loop);
-  const size_t total = Signal::framesFor(loop + kRingOut + kRoomTail);
-  const size_t headFrames = total - loopFrames;
-  const size_t windowFrames = Signal::framesFor(kWindow);
+// How the mix becomes its samples: stored at `scale` per unit as it is made, then brought to
+// level once the whole pass has found its peak. Both steps round, the stream's as the whole's.
+struct Level {
+  float scale = kFirstScale;
+  float toLevel = 1;
+  bool leveled = false;  // a silent mix stays as it is
 
-  out.assign(loopFrames * 2, 0);
-  std::vector<float> head(headFrames * 2, 0.0f);
-  Reverb::Room room(2, 0.5f, 0.45f, 0.35f);
-  float peak = 0;
-  for (size_t first = 0; first < total && !AudioClip::cancelRequested(); first += windowFrames) {
-    Signal window = Signal::window(2, first, std::min(windowFrames, total - first));
-    drawWindow(window, bars);
-    // A bar at a time, so that a cancel is heard soon.
-    const size_t step = Signal::framesFor(kBar);
-    for (size_t f = 0; f < window.frames() && !AudioClip::cancelRequested(); f += step)
-      room.addTo(window, f, step);
-    const std::vector<float>& w = window.samples();
-    for (size_t i = 0; i < w.size(); ++i) {
-      const size_t at = first * 2 + i;
-      if (at < headFrames * 2) {
-        head[at] += w[i];
-      } else if (at < loopFrames * 2) {
-        peak = std::max(peak, std::abs(w[i]));
-        out[at] = toSample(w[i] * scale);
-      } else {
-        head[at - loopFrames * 2] += w[i];
-      }
+  int16_t stored(float v) const { return toSample(v * scale); }
+  int16_t heard(int16_t s) const { return leveled ? toSample(static_cast<float>(s) * toLevel) : s; }
+  // Both at once: a sample of the mix as it is heard.
+  int16_t sample(float v) const { return heard(stored(v)); }
+};
+
+Level levelFor(float peak) {
+  Level l;
+  // Louder than the headroom allows (the tune changed): stored at a scale that fits.
+  if (peak * l.scale > 32767.0f) l.scale = 32000.0f / peak;
+  l.leveled = peak > 1e-9f;
+  if (l.leveled) l.toLevel = kClipPeak * 32767.0f / (peak * l.scale);
+  return l;
+}
+
+// The loop, made a window at a time straight into its stored samples. Returns the mix's peak;
+// the samples are exact only if peak × scale fits.
+float renderLoop(std::vector<int16_t>& out, const Level& level) {
+  out.assign(layout().loopFrames * 2, 0);
+  const WholePass p = wholePass([&](size_t at, float v) { out[at] = level.stored(v); });
+  for (size_t i = 0; i < p.head.size(); ++i) out[i] = level.stored(p.head[i]);
+  return p.peak;
+}
+
+// What the streamed music keeps between playings: its level, its head in final samples, and
+// the pass to go on from after the head's first windows.
+class ShantySound final : public StreamedSound, public std::enable_shared_from_this<ShantySound> {
+ public:
+  ShantySound(const Level& level, std::vector<int16_t> head, const LoopPass& resume)
+      : level_(level), head_(std::move(head)), resume_(resume) {}
+
+  int sampleRate() const override { return kSampleRate; }
+  int channels() const override { return 2; }
+  size_t frames() const override { return layout().loopFrames; }
+  std::unique_ptr<AudioStream> open() const override;
+
+  const Level& level() const { return level_; }
+  const std::vector<int16_t>& head() const { return head_; }
+  const LoopPass& resume() const { return resume_; }
+
+ private:
+  Level level_;
+  std::vector<int16_t> head_;
+  LoopPass resume_;
+};
+
+// One playing: a window a piece, round the loop again and again.
+class ShantyStream final : public AudioStream {
+ public:
+  explicit ShantyStream(std::shared_ptr<const ShantySound> sound) : sound_(std::move(sound)) {}
+
+  std::vector<int16_t> next() override {
+    const std::vector<int16_t>& head = sound_->head();
+    if (position_ == 0) {
+      pass_ = sound_->resume();
+      position_ = pass_.nextFrame();
+      // The windows before it lie inside the head: given as kept, without making them again.
+      if (position_ > 0)
+        return {head.begin(), head.begin() + static_cast<ptrdiff_t>(position_ * 2)};
     }
+    const Signal w = pass_.window();
+    const size_t end = std::min(w.origin() + w.frames(), layout().loopFrames);
+    std::vector<int16_t> piece;
+    piece.reserve((end - w.origin()) * 2);
+    for (size_t at = w.origin() * 2, i = 0; at < end * 2; ++at, ++i)
+      piece.push_back(at < head.size() ? head[at] : sound_->level().sample(w.samples()[i]));
+    // What rings past the loop's end is in the head already; the next piece starts it again.
+    position_ = end == layout().loopFrames ? 0 : end;
+    return piece;
   }
-  for (size_t i = 0; i < head.size(); ++i) {
-    peak = std::max(peak, std::abs(head[i]));
-    out[i] = toSample(head[i] * scale);
-  }
-  return peak;
+
+ private:
+  std::shared_ptr<const ShantySound> sound_;
+  LoopPass pass_;
+  size_t position_ = 0;  // the loop's frame the next piece starts at
+};
+
+std::unique_ptr<AudioStream> ShantySound::open() const {
+  return std::make_unique<ShantyStream>(shared_from_this());
 }
 
 }  // namespace
 
 PcmData shantyLoop() {
-  PcmData pcm;
-  pcm.sampleRate = kSampleRate;
-  pcm.channels = 2;
   std::vector<int16_t> samples;
-  float scale = kFirstScale;
-  float peak = renderLoop(samples, scale);
-  if (peak * scale > 32767.0f && !AudioClip::cancelRequested()) {
-    // Louder than the headroom allows (the tune changed): once more at a scale that fits.
-    scale = 32000.0f / peak;
-    peak = renderLoop(samples, scale);
-  }
-  if (peak > 1e-9f) {
-    const float toLevel = kClipPeak * 32767.0f / (peak * scale);
-    for (int16_t& v : samples) v = toSample(static_cast<float>(v) * toLevel);
-  }
-  pcm.samples = std::move(samples);
-  return pcm;
+  Level level;
+  const float peak = renderLoop(samples, level);
+  level = levelFor(peak);
+  // Stored at another scale: once more, so the stored samples are exact.
+  if (level.scale != kFirstScale && !AudioClip::cancelRequested()) renderLoop(samples, level);
+  for (int16_t& v : samples) v = level.heard(v);
+  return PcmData{kSampleRate, 2, std::move(samples)};
+}
+
+std::shared_ptr<const StreamedSound> shantyStream() {
+  const WholePass p = wholePass([](size_t, float) {});
+  if (AudioClip::cancelRequested()) return nullptr;
+  const Level level = levelFor(p.peak);
+  std::vector<int16_t> head(p.head.size());
+  std::transform(p.head.begin(), p.head.end(), head.begin(),
+                 [&](float v) { return level.sample(v); });
+  return std::make_shared<const ShantySound>(level, std::move(head), p.resume);
 }
 
 }  // namespace tw::sounds

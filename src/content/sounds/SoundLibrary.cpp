@@ -8,6 +8,14 @@
 namespace tw::sounds {
 namespace {
 using M = AudioClip::Making;
+
+AudioClipPtr clipOf(const SoundRecipe& r) {
+  // A browser page without workers would make the pieces in its frames: it makes the whole.
+  if (r.stream && kHaveWorkerThreads)
+    return std::make_shared<const AudioClip>(std::string(r.name), r.stream);
+  return std::make_shared<const AudioClip>(std::string(r.name), r.make, r.making);
+}
+
 }  // namespace
 
 const std::vector<SoundRecipe>& SoundLibrary::recipes() {
@@ -16,7 +24,7 @@ const std::vector<SoundRecipe>& SoundLibrary::recipes() {
   // frames late rather than stall one; every other sound is made in a few milliseconds at most.
   static const std::vector<SoundRecipe> kRecipes = {
       {"Button", buttonClick, false, M::OnFirstUse},
-      {"Background", shantyLoop, true, M::InBackground},
+      {"Background", shantyLoop, true, M::InBackground, shantyStream},
       {"Correct Answer", correctAnswer, false, M::OnFirstUse},
       {"Wrong Answer", wrongAnswer, false, M::OnFirstUse},
       {"Spin", spinRatchet, true, M::OnFirstUse},
@@ -43,9 +51,7 @@ const std::vector<std::string_view>& SoundLibrary::firstScreenSounds() {
 }
 
 SoundLibrary::SoundLibrary() {
-  for (const SoundRecipe& r : recipes())
-    clips_.emplace_back(r.name,
-                        std::make_shared<const AudioClip>(std::string(r.name), r.make, r.making));
+  for (const SoundRecipe& r : recipes()) clips_.emplace_back(r.name, clipOf(r));
 }
 
 SoundLibrary::~SoundLibrary() {

@@ -4,6 +4,7 @@
 // (the first screen's sounds first), so neither the launch nor a first coin waits for synthesis.
 #include <atomic>
 #include <future>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,9 +15,12 @@ namespace tw::sounds {
 
 struct SoundRecipe {
   std::string_view name;
-  PcmData (*make)();
-  bool loops;  // made to be played looping, without a seam
+  PcmData (*make)();  // the whole clip
+  bool loops;         // made to be played looping, without a seam
   AudioClip::Making making;
+  // Where there is one, the clip is made as it plays wherever workers can make it: the same
+  // samples, never held whole.
+  std::shared_ptr<const StreamedSound> (*stream)() = nullptr;
 };
 
 class SoundLibrary {

@@ -72,7 +72,8 @@ class AudioBackend {
 
   virtual void setListener(const ListenerPose& pose) = 0;
   // Once per frame with the real time that passed; backends without a device keep their
-  // voices' clocks with it so that sounds still end on time.
+  // voices' clocks with it so that sounds still end on time, and a device's is handed the
+  // next pieces of its streamed clips here, never in between.
   virtual void update(float /*realSeconds*/) {}
 };
 

@@ -24,6 +24,14 @@ bool AudioClip::cancelRequested() {
   return tMaking && tMaking->load(std::memory_order_acquire);
 }
 
+AudioClip::CancelScope::CancelScope(const std::atomic<bool>& flag) : outer_(tMaking) {
+  tMaking = &flag;
+}
+
+AudioClip::CancelScope::~CancelScope() {
+  tMaking = outer_;
+}
+
 size_t PcmData::sampleCount() const {
   return std::visit([](const auto& v) { return v.size(); }, samples);
 }
@@ -50,6 +58,9 @@ AudioClip::AudioClip(std::string name, PcmData pcm) : name_(std::move(name)), pc
 AudioClip::AudioClip(std::string name, Recipe recipe, Making making)
     : name_(std::move(name)), making_(making), recipe_(std::move(recipe)) {}
 
+AudioClip::AudioClip(std::string name, StreamRecipe stream)
+    : name_(std::move(name)), making_(Making::InBackground), streamRecipe_(std::move(stream)) {}
+
 AudioClip::~AudioClip() {
   cancel();
   if (worker_.valid()) worker_.wait();
@@ -59,19 +70,25 @@ void AudioClip::prepare() const {
   if (ready()) return;
   std::lock_guard lock(making_mutex_);
   if (ready()) return;  // a worker made them while this thread waited
-  const std::atomic<bool>* outer = tMaking;
-  tMaking = &cancelled_;
-  if (recipe_) pcm_ = recipe_();
-  tMaking = outer;
-  // The recipe is kept: a clip whose samples were released makes them again from it.
+  {
+    const CancelScope scope(cancelled_);
+    // The recipe is kept: a clip whose samples were released makes them again from it.
+    if (streamRecipe_) stream_ = streamRecipe_();
+    if (recipe_) pcm_ = recipe_();
+  }
   // A recipe that gave up left a part; nobody is to hear it.
-  if (cancelled_.load(std::memory_order_acquire)) pcm_.samples = std::vector<int16_t>{};
+  if (cancelled_.load(std::memory_order_acquire)) {
+    pcm_.samples = std::vector<int16_t>{};
+    stream_.reset();
+  }
+  if (stream_) pcm_ = PcmData{stream_->sampleRate(), stream_->channels(), std::vector<int16_t>{}};
   if (pcm_.channels < 1 || pcm_.channels > 2 || pcm_.sampleRate <= 0) {
     log::error("sound '{}' came out malformed ({} channels at {} Hz); it stays silent", name_,
                pcm_.channels, pcm_.sampleRate);
     pcm_ = PcmData{};
+    stream_.reset();
   }
-  seconds_ = pcm_.seconds();
+  seconds_ = stream_ ? static_cast<double>(stream_->frames()) / pcm_.sampleRate : pcm_.seconds();
   made_.store(true, std::memory_order_release);
   ready_.store(true, std::memory_order_release);
 }
@@ -104,6 +121,11 @@ void AudioClip::prepareAsync() const {
 const PcmData& AudioClip::pcm() const {
   prepare();
   return pcm_;
+}
+
+std::shared_ptr<const StreamedSound> AudioClip::stream() const {
+  prepare();
+  return stream_;
 }
 
 double AudioClip::seconds() const {

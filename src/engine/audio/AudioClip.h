@@ -7,6 +7,10 @@
 // synthesis. Every making of a clip gives the same samples. A mixer that keeps its own copy
 // (OpenAL) releases the clip's: the clip is then no longer ready, and is made again, the same
 // way, only if another mixer in the same process asks for it.
+//
+// A streamed clip (see AudioStream.h) never holds its samples: making it finds what a playing
+// needs (the music's level and the start of its loop), and each mixer then plays it through a
+// stream of pieces.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -16,6 +20,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/audio/AudioStream.h"
 
 namespace tw {
 
@@ -44,10 +50,13 @@ struct PcmData {
 class AudioClip {
  public:
   using Recipe = std::function<PcmData()>;
+  using StreamRecipe = std::function<std::shared_ptr<const StreamedSound>()>;
   enum class Making { OnFirstUse, InBackground };
 
   AudioClip(std::string name, PcmData pcm);
   AudioClip(std::string name, Recipe recipe, Making making = Making::OnFirstUse);
+  // A streamed clip: made in the background, like every long sound.
+  AudioClip(std::string name, StreamRecipe stream);
   // Asks a worker that is still making the samples to give up, and waits for it to stop.
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
@@ -69,11 +78,28 @@ class AudioClip {
   // For a long recipe to ask between its pieces: true when the clip it is making on this
   // thread was cancelled, so it may return at once with what it has.
   static bool cancelRequested();
+  // Points cancelRequested on this thread at `flag` while it lives, so that a worker making
+  // samples for something else than a clip's recipe (a stream's next pieces) stops the same way.
+  class CancelScope {
+   public:
+    explicit CancelScope(const std::atomic<bool>& flag);
+    ~CancelScope();
+    CancelScope(const CancelScope&) = delete;
+    CancelScope& operator=(const CancelScope&) = delete;
+
+   private:
+    const std::atomic<bool>* outer_;
+  };
   // Puts the calling worker thread below the game's own threads, where the system allows it,
   // so that making sounds never competes with drawing the first frames.
   static void lowerWorkerPriority();
-  // The samples, made here first if need be (again, after a release).
+  // The samples, made here first if need be (again, after a release). A streamed clip has
+  // none: its format, and no samples.
   const PcmData& pcm() const;
+  bool streamed() const { return static_cast<bool>(streamRecipe_); }
+  // What a mixer plays a streamed clip from, made here first if need be; null for other clips
+  // and for one whose making was cancelled.
+  std::shared_ptr<const StreamedSound> stream() const;
   // Length in seconds, made first if it never was; kept when the samples are released.
   double seconds() const;
 
@@ -91,7 +117,9 @@ class AudioClip {
   std::string name_;
   Making making_ = Making::OnFirstUse;
   mutable Recipe recipe_;
+  StreamRecipe streamRecipe_;
   mutable PcmData pcm_;
+  mutable std::shared_ptr<const StreamedSound> stream_;
   mutable std::atomic<bool> ready_{false};  // the samples exist now
   mutable std::atomic<bool> made_{false};   // they were made once: the length is known
   mutable std::atomic<bool> cancelled_{false};

@@ -54,7 +54,7 @@ OpenAlBackend::OpenAlBackend(void* device, void* context) : device_(device), con
 
 OpenAlBackend::~OpenAlBackend() {
   for (auto& [id, v] : voices_) {
-    alSourceStop(v.source);
+    detach(v);
     alDeleteSources(1, &v.source);
   }
   for (auto& [clip, b] : buffers_)
@@ -101,7 +101,7 @@ AudioBackend::Voice OpenAlBackend::createVoice(std::string_view label) {
 void OpenAlBackend::destroyVoice(Voice voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
-  alSourceStop(it->second.source);
+  detach(it->second);
   alDeleteSources(1, &it->second.source);
   voices_.erase(it);
   check("releasing a channel");
@@ -122,6 +122,11 @@ namespace {
 
 // A clip longer than this goes to OpenAL as a queue of pieces this long.
 constexpr size_t kPieceBytes = size_t{1} << 20;
+// A streamed voice's buffers, one piece each (the music's are 3.6 s): while one plays the others
+// wait queued, so a frame may stall for seconds before the voice runs dry.
+constexpr size_t kStreamBuffers = 3;
+// Finished pieces the producer keeps ready beside them, to refill a buffer the moment it frees.
+constexpr size_t kStreamAhead = 1;
 
 }  // namespace
 
@@ -175,13 +180,37 @@ const std::vector<uint32_t>& OpenAlBackend::buffersFor(const AudioClipPtr& clip)
   return cached.buffers;
 }
 
+void OpenAlBackend::detach(VoiceData& v) {
+  alSourceStop(v.source);
+  alSourcei(v.source, AL_BUFFER, 0);
+  if (v.stream) {
+    alDeleteBuffers(static_cast<ALsizei>(v.stream->buffers.size()), v.stream->buffers.data());
+    v.stream.reset();  // its producer gives up the piece it is making
+  }
+  v.clip.reset();
+}
+
+void OpenAlBackend::attachStream(VoiceData& v, const AudioClipPtr& clip) {
+  std::shared_ptr<const StreamedSound> sound = clip->stream();
+  if (!sound || sound->frames() == 0) return;
+  auto s = std::make_unique<Streaming>();
+  s->producer = std::make_unique<StreamProducer>(std::move(sound), kStreamAhead);
+  s->buffers.resize(kStreamBuffers);
+  alGenBuffers(static_cast<ALsizei>(kStreamBuffers), s->buffers.data());
+  s->idle = s->buffers;
+  // The stream loops by going on; a looping source would replay its queue instead.
+  alSourcei(v.source, AL_LOOPING, AL_FALSE);
+  v.stream = std::move(s);
+}
+
 void OpenAlBackend::setClip(Voice voice, const AudioClipPtr& clip) {
   VoiceData* v = find(voice);
   if (!v) return;
-  alSourceStop(v->source);
-  alSourcei(v->source, AL_BUFFER, 0);
+  detach(*v);
   v->clip = clip;
-  if (clip) {
+  if (clip && clip->streamed()) {
+    attachStream(*v, clip);
+  } else if (clip) {
     const std::vector<uint32_t>& buffers = buffersFor(clip);
     if (buffers.size() == 1) alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffers[0]));
     // A looping source plays its queue round again from the first piece.
@@ -189,6 +218,53 @@ void OpenAlBackend::setClip(Voice voice, const AudioClipPtr& clip) {
       alSourceQueueBuffers(v->source, static_cast<ALsizei>(buffers.size()), buffers.data());
   }
   check("attaching a sound");
+}
+
+void OpenAlBackend::feed(VoiceData& v) {
+  Streaming& s = *v.stream;
+  ALint state = AL_STOPPED;
+  alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+  // A stopped source counts every queued buffer as played: refilled then, the pieces would go
+  // by unheard. Only a source that is to play again takes new ones.
+  if (!s.wanted && state != AL_PAUSED && state != AL_INITIAL) return;
+  ALint processed = 0;
+  alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
+  for (ALint i = 0; i < processed; ++i) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(v.source, 1, &buffer);
+    s.idle.push_back(buffer);
+  }
+  const StreamedSound& sound = s.producer->sound();
+  const ALenum format = sound.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  while (!s.idle.empty() && !s.lastIn) {
+    std::optional<std::vector<int16_t>> piece = s.producer->take();
+    if (!piece) break;
+    s.started = true;
+    if (piece->empty()) break;
+    const ALuint buffer = s.idle.back();
+    s.idle.pop_back();
+    alBufferData(buffer, format, piece->data(), static_cast<ALsizei>(piece->size() * 2),
+                 sound.sampleRate());
+    alSourceQueueBuffers(v.source, 1, &buffer);
+    s.handed += piece->size() / static_cast<size_t>(sound.channels());
+    if (s.handed >= sound.frames()) {
+      s.handed = 0;
+      s.lastIn = !s.looping;
+    }
+  }
+  ALint queued = 0;
+  alGetSourcei(v.source, AL_BUFFERS_QUEUED, &queued);
+  // Not yet started, or run dry and given new pieces since: what is queued now is unheard.
+  if (s.wanted && state != AL_PLAYING && state != AL_PAUSED && queued > 0) {
+    if (state == AL_STOPPED) log::debug("audio: a stream ran dry; restarted");
+    alSourcePlay(v.source);
+  }
+  check("streaming a sound");
+}
+
+void OpenAlBackend::update(float /*realSeconds*/) {
+  for (auto& [id, v] : voices_)
+    if (v.stream) feed(v);
 }
 
 void OpenAlBackend::applyGain(const VoiceData& v) {
@@ -210,7 +286,11 @@ void OpenAlBackend::setMuted(Voice voice, bool muted) {
 }
 
 void OpenAlBackend::setLooping(Voice voice, bool looping) {
-  if (VoiceData* v = find(voice)) alSourcei(v->source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+  VoiceData* v = find(voice);
+  if (v && v->stream)
+    v->stream->looping = looping;
+  else if (v)
+    alSourcei(v->source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
 }
 
 void OpenAlBackend::setPlacement(Voice voice, const VoicePlacement& p) {
@@ -225,23 +305,56 @@ void OpenAlBackend::setPlacement(Voice voice, const VoicePlacement& p) {
 }
 
 void OpenAlBackend::play(Voice voice) {
-  if (VoiceData* v = find(voice)) {
+  VoiceData* v = find(voice);
+  if (!v) return;
+  if (Streaming* s = v->stream.get()) {
+    alSourceStop(v->source);
+    alSourcei(v->source, AL_BUFFER, 0);
+    s->idle = s->buffers;
+    // A producer still at the first frame (the clip was just set) need not begin again.
+    if (s->started) s->producer->restart();
+    s->started = s->lastIn = s->stopped = false;
+    s->handed = 0;
+    s->wanted = true;
+    feed(*v);
+  } else {
     alSourceRewind(v->source);
     alSourcePlay(v->source);
-    check("starting a sound");
   }
+  check("starting a sound");
 }
 
 void OpenAlBackend::pause(Voice voice) {
-  if (VoiceData* v = find(voice)) alSourcePause(v->source);
+  VoiceData* v = find(voice);
+  if (!v) return;
+  if (v->stream) v->stream->wanted = false;
+  alSourcePause(v->source);
 }
 
 void OpenAlBackend::resume(Voice voice) {
-  if (VoiceData* v = find(voice)) alSourcePlay(v->source);
+  VoiceData* v = find(voice);
+  if (!v) return;
+  if (Streaming* s = v->stream.get()) {
+    // Where it was paused, even if it ran dry meanwhile; a stopped stream stays stopped.
+    if (s->stopped) return;
+    s->wanted = true;
+    ALint state = AL_STOPPED;
+    alGetSourcei(v->source, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED) alSourcePlay(v->source);
+    feed(*v);
+    return;
+  }
+  alSourcePlay(v->source);
 }
 
 void OpenAlBackend::stop(Voice voice) {
-  if (VoiceData* v = find(voice)) alSourceStop(v->source);
+  VoiceData* v = find(voice);
+  if (!v) return;
+  if (Streaming* s = v->stream.get()) {
+    s->wanted = false;
+    s->stopped = true;
+  }
+  alSourceStop(v->source);
 }
 
 bool OpenAlBackend::isPlaying(Voice voice) const {
@@ -249,6 +362,10 @@ bool OpenAlBackend::isPlaying(Voice voice) const {
   if (it == voices_.end()) return false;
   ALint state = AL_STOPPED;
   alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
+  if (const Streaming* s = it->second.stream.get())
+    // Waiting for its first pieces or run dry, a stream still plays; once its last piece was
+    // heard it is done.
+    return s->wanted && !(s->lastIn && state == AL_STOPPED);
   return state == AL_PLAYING;
 }
 

@@ -5,6 +5,11 @@
 // it never exists twice over). Once uploaded, the clip's own samples are released: OpenAL
 // holds them.
 //
+// A streamed clip (the music) plays from a few buffers of its own per voice: a producer makes
+// the next pieces on a worker, and each frame's update refills the buffers OpenAL has played
+// with finished ones, so the device only ever holds seconds of it. A source that ran dry (a
+// long frame, a scene load) is started again as soon as there are pieces.
+//
 // Hearing a headless run: OpenAL Soft's "wave" driver writes its mix to a file instead of a
 // device. Put a config file such as
 //     [general]
@@ -23,6 +28,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/StreamProducer.h"
 
 namespace tw {
 
@@ -52,15 +58,30 @@ class OpenAlBackend : public AudioBackend {
   void stop(Voice voice) override;
   bool isPlaying(Voice voice) const override;
   void setListener(const ListenerPose& pose) override;
+  // Hands finished pieces of streamed clips to their voices.
+  void update(float realSeconds) override;
 
  private:
   OpenAlBackend(void* device, void* context);
 
+  // A voice's own buffers for a streamed clip, and where it is in the clip.
+  struct Streaming {
+    std::unique_ptr<StreamProducer> producer;
+    std::vector<uint32_t> buffers;  // all of them
+    std::vector<uint32_t> idle;     // the ones not queued on the source
+    size_t handed = 0;              // frames of the current loop queued
+    bool looping = false;
+    bool wanted = false;   // playing unless paused or stopped, dry or not
+    bool stopped = true;   // stopped, or never played: only play starts it
+    bool lastIn = false;   // a voice that does not loop has its loop's last piece queued
+    bool started = false;  // a piece was taken since the producer began from the start
+  };
   struct VoiceData {
     uint32_t source = 0;
     float gain = 1;
     bool muted = false;
-    AudioClipPtr clip;  // keeps the buffer's clip alive while attached
+    AudioClipPtr clip;                  // keeps the buffer's clip alive while attached
+    std::unique_ptr<Streaming> stream;  // for a streamed clip
   };
   struct CachedBuffer {
     std::weak_ptr<const AudioClip> clip;
@@ -71,6 +92,9 @@ class OpenAlBackend : public AudioBackend {
   void applyGain(const VoiceData& v);
   const std::vector<uint32_t>& buffersFor(const AudioClipPtr& clip);
   void dropExpiredBuffers();
+  void attachStream(VoiceData& v, const AudioClipPtr& clip);
+  void detach(VoiceData& v);
+  void feed(VoiceData& v);
   void check(const char* what) const;
 
   void* device_;

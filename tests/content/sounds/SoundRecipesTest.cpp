@@ -12,6 +12,7 @@
 
 #include "content/sounds/Notation.h"
 #include "content/sounds/SoundRecipes.h"
+#include "engine/audio/StreamProducer.h"
 #include "engine/core/Log.h"
 
 namespace tw::sounds {
@@ -50,6 +51,27 @@ uint64_t hashOf(const PcmData& pcm) {
   uint64_t h = 1469598103934665603ull;  // FNV-1a
   for (int16_t s : samplesOf(pcm)) h = (h ^ static_cast<uint16_t>(s)) * 1099511628211ull;
   return h ^ (static_cast<uint64_t>(pcm.channels) << 56);
+}
+
+// One loop of a streamed clip as the mixer gets it: from the producer's worker, piece by piece.
+PcmData wholeLoopOf(const AudioClip& clip) {
+  const std::shared_ptr<const StreamedSound> sound = clip.stream();
+  PcmData pcm{sound->sampleRate(), sound->channels(), std::vector<int16_t>{}};
+  auto& out = std::get<std::vector<int16_t>>(pcm.samples);
+  StreamProducer producer(sound, 1);
+  const size_t want = sound->frames() * static_cast<size_t>(sound->channels());
+  while (out.size() < want) {
+    if (auto piece = producer.take())
+      out.insert(out.end(), piece->begin(), piece->end());
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return pcm;
+}
+
+// What a mixer plays of a clip: its samples, or one loop of its stream.
+PcmData heardOf(const AudioClip& clip) {
+  return clip.streamed() ? wholeLoopOf(clip) : clip.pcm();
 }
 
 double rmsDb(const PcmData& pcm, size_t firstFrame, size_t frames) {
@@ -118,7 +140,7 @@ TEST(SoundRecipes, EveryNamedSoundIsAudibleUnclippedDistinctAndTheSameEachTime) 
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(library.ready()) << "the warm-up did not make every sound";
   for (const auto& [name, hash] : made)
-    EXPECT_EQ(hashOf(library.clip(name)->pcm()), hash)
+    EXPECT_EQ(hashOf(heardOf(*library.clip(name))), hash)
         << name << " came out different on the worker";
   EXPECT_TRUE(log::takeCaptured().empty()) << "a recipe or its tune reported a problem";
 }
@@ -133,6 +155,40 @@ TEST(SoundRecipes, TheMusicKeepsItsSamplesWhateverPiecesItIsMadeIn) {
   EXPECT_EQ(music.frames(), 2751840u);
   const uint64_t hash = hashOf(music);
   EXPECT_EQ(hash, kMusicHash) << "the music came out different: 0x" << std::hex << hash;
+}
+
+// The music plays as a stream where there are workers: its pieces, one loop after another, are
+// the whole loop's samples, each loop ending where a piece does, and playings never share state.
+TEST(SoundRecipes, TheStreamedMusicIsTheWholeLoopPieceForPiece) {
+  const PcmData whole = shantyLoop();
+  const std::shared_ptr<const StreamedSound> sound = shantyStream();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->sampleRate(), whole.sampleRate);
+  EXPECT_EQ(sound->channels(), whole.channels);
+  ASSERT_EQ(sound->frames(), whole.frames());
+
+  const auto& expected = samplesOf(whole);
+  const std::unique_ptr<AudioStream> stream = sound->open();
+  const std::unique_ptr<AudioStream> other = sound->open();
+  for (int loop = 0; loop < 2; ++loop) {
+    SCOPED_TRACE(loop == 0 ? "first loop" : "round again");
+    std::vector<int16_t> heard;
+    size_t pieces = 0;
+    while (heard.size() < expected.size()) {
+      const std::vector<int16_t> piece = stream->next();
+      ASSERT_FALSE(piece.empty());
+      ASSERT_EQ(piece.size() % 2, 0u) << "whole frames";
+      if (loop == 0 && pieces < 3) {
+        EXPECT_EQ(other->next(), piece) << "piece " << pieces;
+      }
+      heard.insert(heard.end(), piece.begin(), piece.end());
+      ++pieces;
+    }
+    ASSERT_EQ(heard.size(), expected.size()) << "a loop ends where a piece does";
+    const auto [got, want] = std::mismatch(heard.begin(), heard.end(), expected.begin());
+    EXPECT_TRUE(got == heard.end()) << "first different sample: " << (got - heard.begin());
+    EXPECT_GT(pieces, 10u) << "made in pieces, not whole";
+  }
 }
 
 TEST(SoundLibrary, NamesEverySoundOnceAndNothingElse) {
