@@ -136,6 +136,8 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
         std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                   glm::length(glm::vec3(model[2]))});
     // The mesh's copy at the level its nearest point needs, or empty when out of view.
+    const int pieces = lods_.pieceCount(r->mesh);
+    const float lodPixels = pieces > 1 ? kBackdropLodPixels : kLodPixels;
     auto choose = [&](const Mesh& whole, auto&& atLevel) -> const MeshPtr* {
       const Aabb box =
           Frustum::bent(Frustum::worldBounds(whole, model), eye, bend, settings.bendDistance);
@@ -147,12 +149,11 @@ void FramePlan::gatherMeshes(World& world, uint64_t frameStamp) {
       // Through fog a facet's error shows only by the share of its colour that comes through.
       const float fogged = settings.fog ? settings.fogDensity * near : 0.0f;
       const float through = std::max(std::exp(-fogged * fogged), 0.02f);
-      return &atLevel(MeshLod::levelFor(kLodPixels * pixel / (scale * through)));
+      return &atLevel(MeshLod::levelFor(lodPixels * pixel / (scale * through)));
     };
     auto& items = m.transparent ? transparentItems_ : opaqueItems_;
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     bool seen = false;
-    const int pieces = lods_.pieceCount(r->mesh);
     for (int p = 0; p < pieces; ++p) {
       const MeshPtr* mesh = nullptr;
       if (pieces == 1) {
