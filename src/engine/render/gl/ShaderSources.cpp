@@ -27,6 +27,31 @@ layout(std140) uniform Frame {
   vec4 uCounts;         // x point lights in use
 };
 
+// x to whole powers by squaring: the software rasteriser turns pow() into a logarithm and an
+// exponential for every pixel.
+float pow4(float x) {
+  x *= x;
+  return x * x;
+}
+float pow14(float x) {
+  float x2 = x * x;
+  float x4 = x2 * x2;
+  return x4 * x4 * x4 * x2;
+}
+float pow40(float x) {
+  float x8 = pow4(x);
+  x8 *= x8;
+  float x32 = pow4(x8);
+  return x32 * x8;
+}
+float pow120(float x) {
+  float x8 = pow4(x);
+  x8 *= x8;
+  float x16 = x8 * x8;
+  float x32 = x16 * x16;
+  return x32 * x32 * x32 * x16 * x8;
+}
+
 // The world bend: a point slides across the view by the square of its depth ahead.
 vec4 bentClip(vec3 world, vec2 bend) {
   vec4 v = uView * vec4(world, 1.0);
@@ -168,24 +193,6 @@ float hash(vec3 p) {
   return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
 
-// x to whole powers by squaring: the software rasteriser turns pow() into a logarithm and an
-// exponential for every pixel.
-float pow4(float x) {
-  x *= x;
-  return x * x;
-}
-float pow14(float x) {
-  float x2 = x * x;
-  float x4 = x2 * x2;
-  return x4 * x4 * x4 * x2;
-}
-float pow40(float x) {
-  float x8 = pow4(x);
-  x8 *= x8;
-  float x32 = pow4(x8);
-  return x32 * x8;
-}
-
 // Where the view meets the water but nothing was drawn (in front of the near plane, or past
 // the grid's skirt) the water's own colour shows, lit and fogged as the surface would be.
 // From under the surface everything is the water's depth colour.
@@ -311,11 +318,11 @@ void main() {
   vec3 v = normalize(uEye.xyz - vWorld);
   float t = clamp(p.y / max(uCrestHeight, 1e-3) * 0.5 + 0.5, 0.0, 1.0);
   vBase = mix(mix(uDeep, uShallow, t), uCrestColor, smoothstep(0.8, 1.0, t) * 0.6);
-  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0) * 0.55;
+  float fresnel = pow4(1.0 - max(dot(n, v), 0.0)) * 0.55;
   vLit = litColor(vec3(1.0), n, vWorld) * (1.0 - fresnel);
   vec3 hv = normalize(v + uSunDir.xyz);
   vGloss = uSkyHorizon.rgb * fresnel +
-           uSunColor.rgb * uSunDir.w * pow(max(dot(n, hv), 0.0), 120.0) * 0.8;
+           uSunColor.rgb * uSunDir.w * pow120(max(dot(n, hv), 0.0)) * 0.8;
   vFogRay = (vWorld - uEye.xyz) * uFog.a;
 }
 )");
