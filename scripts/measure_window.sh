@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the game in a real window on a virtual X display (Xvfb, with Mesa's software GL):
-# frames per second, busy time per frame and peak memory, for the menu and for a run.
+# frames per second, busy time per frame, cores kept busy and peak memory, for the menu and
+# for a run.
 #
 #   bash scripts/measure_window.sh [build] [seconds] [WxH] [level scene]
 #
@@ -37,6 +38,11 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
+# The user and system CPU ticks the process has used so far.
+cpuTicks() {
+  awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0
+}
+
 # measure NAME [game arguments...]: runs the game for $seconds, then prints its figures.
 measure() {
   local name="$1"
@@ -49,19 +55,30 @@ measure() {
   local peak=0
   local end=$((SECONDS + seconds))
   local tapped=0
+  local cpu0="" t0=0
   while [ $SECONDS -lt $end ] && kill -0 "$pid" 2>/dev/null; do
     # The run's start panel waits for a tap, as it does for a player.
     if [ "$name" = run ] && [ $tapped -eq 0 ] && [ $((end - SECONDS)) -lt $((seconds - 4)) ]; then
       DISPLAY="$display" xdotool mousemove 270 480 click 1 2>/dev/null || true
       tapped=1
     fi
+    # The CPU the process (all its threads) used from 6 s in, past loading and the tap.
+    if [ -z "$cpu0" ] && [ $((end - SECONDS)) -lt $((seconds - 6)) ]; then
+      cpu0=$(cpuTicks "$pid")
+      t0=$(date +%s.%N)
+    fi
     sleep 0.5
   done
+  local cores=0
+  if [ -n "$cpu0" ]; then
+    cores=$(awk -v a="$cpu0" -v b="$(cpuTicks "$pid")" -v t0="$t0" -v t1="$(date +%s.%N)" \
+      -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", (b - a) / hz / (t1 - t0) }')
+  fi
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   # Skip the first 5 s: loading, first uploads, the launch scene.
-  awk -v name="$name" -v peak="$peak" '
+  awk -v name="$name" -v peak="$peak" -v cores="$cores" '
     { t += $1; if (t < 5000) next; n++; iv[n] = $1; busy[n] = $2; tris[n] = $4; draws[n] = $3; sum += $1
       if ($1 > 40) late++ }
     function median(a, n,   i, j, x, b) { for (i = 1; i <= n; i++) b[i] = a[i]
@@ -69,8 +86,8 @@ measure() {
       return b[int((n + 1) / 2)] }
     END {
       if (n == 0) { printf "%-5s no frames measured\n", name; exit }
-      printf "%-5s %6.1f fps  busy median %5.2f ms  interval median %5.2f ms  over 40 ms %4.1f %%  triangles %d  draws %d  peak RSS %d MB\n",
-        name, n / (sum / 1000), median(busy, n), median(iv, n), 100 * late / n, median(tris, n), median(draws, n), peak / 1024 }' "$log"
+      printf "%-5s %6.1f fps  busy median %5.2f ms  interval median %5.2f ms  over 40 ms %4.1f %%  triangles %d  draws %d  cores busy %s  peak RSS %d MB\n",
+        name, n / (sum / 1000), median(busy, n), median(iv, n), 100 * late / n, median(tris, n), median(draws, n), cores, peak / 1024 }' "$log"
 }
 
 echo "window $size, $seconds s each, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
