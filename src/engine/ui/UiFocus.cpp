@@ -41,7 +41,11 @@ float UiSystem::focusRingWidth(glm::vec2 windowSize) {
 
 std::vector<UiSystem::Reachable> UiSystem::reachable(const World& world) const {
   std::vector<Reachable> out;
+  // What a touch could land on, in drawing order: one walk serves every control's check
+  // (this runs each frame while keys move the focus).
+  std::vector<UiNode> targets;
   UiTree::walk(world, screenSize_, [&](const UiNode& node) {
+    if (node.takesRaycasts()) targets.push_back(node);
     if (!(node.alpha > 0) || !node.interactable) return;
     for (Selectable* s : node.object->getComponents<Selectable>()) {
       if (!s->isInteractable()) continue;
@@ -49,9 +53,14 @@ std::vector<UiSystem::Reachable> UiSystem::reachable(const World& world) const {
       if (!r.empty()) out.push_back({s, r});
     }
   });
-  // Covered at its centre (a pop-up, the fader) means a finger could not press it either.
+  // Covered at its centre (a pop-up, the fader) means a finger could not press it either: the
+  // top-most target there, as raycast finds it, must lead to the control.
   std::erase_if(out, [&](const Reachable& c) {
-    return pressTarget(raycast(world, Canvas::flipY(c.bounds.center(), screenSize_))) != c.control;
+    const glm::vec2 window = c.bounds.center();
+    const glm::vec2 screen = Canvas::flipY(window, screenSize_);
+    const auto top = std::find_if(targets.rbegin(), targets.rend(),
+                                  [&](const UiNode& n) { return n.hitBy(screen, window); });
+    return pressTarget(top == targets.rend() ? nullptr : top->object) != c.control;
   });
   return out;
 }

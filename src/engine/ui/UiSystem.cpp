@@ -15,18 +15,6 @@
 namespace tw {
 namespace {
 
-// The node's own graphics that can take a touch at the window point.
-bool hits(const UiNode& node, glm::vec2 screenPoint, glm::vec2 windowPoint) {
-  if (!node.blocksRaycasts || !node.clipContains(windowPoint)) return false;
-  bool target = false;
-  for (const Graphic* g : node.object->getComponents<Graphic>())
-    target = target || (g->enabled() && g->raycastTarget);
-  if (!target) return false;
-  glm::vec2 local;
-  return node.geometry.fromCanvasPoint(node.canvas->screenToCanvas(screenPoint), local) &&
-         node.geometry.rect.contains(local);
-}
-
 // Two bands round the control, dark outside gold, so the ring reads on water, sand and cards.
 void drawFocusRing(UiBatcher& out, const UiRect& r, float width) {
   auto frame = [&](float inset, float w, const glm::vec4& color) {
@@ -99,7 +87,7 @@ GameObject* UiSystem::raycast(const World& world, glm::vec2 screenPoint) const {
   const glm::vec2 windowPoint = Canvas::flipY(screenPoint, screenSize_);
   GameObject* top = nullptr;
   UiTree::walk(world, screenSize_, [&](const UiNode& node) {
-    if (hits(node, screenPoint, windowPoint)) top = node.object;
+    if (node.hitBy(screenPoint, windowPoint)) top = node.object;
   });
   return top;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -59,6 +60,20 @@ UiRect UiNode::visibleBounds() const {
 
 bool UiNode::clipContains(glm::vec2 p) const {
   return clip.z <= 0 || UiRect::fromVec4(clip).contains(p);
+}
+
+bool UiNode::takesRaycasts() const {
+  if (!blocksRaycasts) return false;
+  for (const Graphic* g : object->getComponents<Graphic>())
+    if (g->enabled() && g->raycastTarget) return true;
+  return false;
+}
+
+bool UiNode::hitBy(glm::vec2 screenPoint, glm::vec2 windowPoint) const {
+  if (!clipContains(windowPoint) || !takesRaycasts()) return false;
+  glm::vec2 local;
+  return geometry.fromCanvasPoint(canvas->screenToCanvas(screenPoint), local) &&
+         geometry.rect.contains(local);
 }
 
 std::vector<Canvas*> UiTree::canvases(const World& world) {

@@ -31,6 +31,10 @@ struct UiNode {
   // The part of its rectangle that can show: inside the window and the clip. Empty when none.
   UiRect visibleBounds() const;
   bool clipContains(glm::vec2 windowPoint) const;
+  // A touch can land on it: it lets raycasts reach it and has a graphic that takes them.
+  bool takesRaycasts() const;
+  // A touch at the screen point (y up; windowPoint is the same point y down) lands on it.
+  bool hitBy(glm::vec2 screenPoint, glm::vec2 windowPoint) const;
 };
 
 class UiTree {
