@@ -260,10 +260,12 @@ std::vector<PlacedBar> placeBars(const std::vector<Section>& sections) {
 }
 
 // Made once and shared by every pass, on whatever thread: the bars point into the sections.
+// Never destroyed: the first pass runs on a worker that may still be drawing while the
+// process exits, after function statics made later than the library's clips are gone.
 const std::vector<PlacedBar>& placedBars() {
-  static const std::vector<Section> sections = arrangement();
-  static const std::vector<PlacedBar> bars = placeBars(sections);
-  return bars;
+  static const auto* sections = new std::vector<Section>(arrangement());
+  static const auto* bars = new std::vector<PlacedBar>(placeBars(*sections));
+  return *bars;
 }
 
 // The loop's frames, and the frames a pass makes: the loop and what rings past its end, which
