@@ -108,25 +108,34 @@ class RunFramingTest : public ::testing::TestWithParam<Shape> {
     EXPECT_LE(ship.x + ship.width, size.x) << describe(ship);
     EXPECT_LE(ship.y + ship.height, size.y) << describe(ship);
 
-    // Headless nothing draws the UI, so the canvases learn the window size here.
-    const std::vector<Canvas*> canvases = world.findObjectsOfType<Canvas>();
-    for (Canvas* c : canvases) c->setWindowSize(size);
     int checked = 0;
-    for (Canvas* c : canvases) {
-      for (Graphic* g : c->gameObject().getComponentsInChildren<Graphic>()) {
-        if (!g->enabled() || !(g->color.w > 0)) continue;
-        if (only && !g->transform().isChildOf(*only)) continue;
-        const RectTransform* rt = g->gameObject().getComponentInParent<RectTransform>();
-        if (!rt) continue;
-        const UiRect r = rt->screenRect();
-        if (r.x <= 0 && r.y <= 0 && r.width >= size.x && r.height >= size.y) continue;
-        ++checked;
-        EXPECT_TRUE(UiRect::intersect(r, ship).empty())
-            << g->gameObject().name() << " at " << describe(r) << " covers the boat at "
-            << describe(ship);
-      }
+    for (const auto& [g, r] : shownGraphics()) {
+      if (only && !g->transform().isChildOf(*only)) continue;
+      ++checked;
+      EXPECT_TRUE(UiRect::intersect(r, ship).empty())
+          << g->gameObject().name() << " at " << describe(r) << " covers the boat at "
+          << describe(ship);
     }
     EXPECT_GT(checked, only ? 3 : 10) << "the run's interface was not found";
+  }
+
+  // Every graphic on show with its screen rectangle, but the backdrops that fill the whole
+  // window.
+  std::vector<std::pair<const Graphic*, UiRect>> shownGraphics() {
+    const glm::vec2 size(GetParam().size);
+    // Headless nothing draws the UI, so the canvases learn the window size here.
+    const std::vector<Canvas*> canvases = game->world().findObjectsOfType<Canvas>();
+    for (Canvas* c : canvases) c->setWindowSize(size);
+    std::vector<std::pair<const Graphic*, UiRect>> out;
+    for (Canvas* c : canvases)
+      for (Graphic* g : c->gameObject().getComponentsInChildren<Graphic>()) {
+        const RectTransform* rt = g->gameObject().getComponentInParent<RectTransform>();
+        if (!g->enabled() || !(g->color.w > 0) || !rt) continue;
+        const UiRect r = rt->screenRect();
+        if (r.x <= 0 && r.y <= 0 && r.width >= size.x && r.height >= size.y) continue;
+        out.emplace_back(g, r);
+      }
+    return out;
   }
 
   TempDir dir;
@@ -194,31 +203,21 @@ bool inHints(const Transform& t) {
 TEST_P(RunFramingTest, NoTutorialHintCardLiesOverAHudControl) {
   // The mountain river carries the most controls: the current's panel as well as the rest.
   run("scene Main GamePlayMountains\nautoplay on\nframes 30\npress InGameStartPanel\n");
-  World& world = game->world();
-  const glm::vec2 size(GetParam().size);
   double at = 0.5;
   int cards = 0;
   for (double step : {3.0, 5.0, 10.0, 15.0, 20.0, 25.0}) {
     SCOPED_TRACE(std::to_string(step) + " s");
     run("seconds " + std::to_string(step - at) + "\n");
     at = step;
-    const std::vector<Canvas*> canvases = world.findObjectsOfType<Canvas>();
-    for (Canvas* c : canvases) c->setWindowSize(size);
     std::vector<std::pair<const Graphic*, UiRect>> hud, shown;
-    for (Canvas* c : canvases)
-      for (Graphic* g : c->gameObject().getComponentsInChildren<Graphic>()) {
-        const RectTransform* rt = g->gameObject().getComponentInParent<RectTransform>();
-        if (!g->enabled() || !(g->color.w > 0) || !rt) continue;
-        const UiRect r = rt->screenRect();
-        if (r.x <= 0 && r.y <= 0 && r.width >= size.x && r.height >= size.y) continue;
-        const bool card = inHints(g->transform()) && g->transform().parent() &&
-                          g->transform().parent()->gameObject().name() == "Hints";
-        if (card) {
-          shown.emplace_back(g, r);
-        } else if (!inHints(g->transform())) {
-          hud.emplace_back(g, r);
-        }
+    for (const auto& [g, r] : shownGraphics()) {
+      const Transform* parent = g->transform().parent();
+      if (parent && parent->gameObject().name() == "Hints") {
+        shown.emplace_back(g, r);  // a card itself
+      } else if (!inHints(g->transform())) {
+        hud.emplace_back(g, r);
       }
+    }
     cards += static_cast<int>(shown.size());
     for (const auto& [card, cardRect] : shown)
       for (const auto& [g, r] : hud)
