@@ -59,7 +59,7 @@ std::vector<UiSystem::Reachable> UiSystem::reachable(const World& world) const {
     const glm::vec2 window = c.bounds.center();
     const glm::vec2 screen = Canvas::flipY(window, screenSize_);
     const auto top = std::find_if(targets.rbegin(), targets.rend(),
-                                  [&](const UiNode& n) { return n.hitBy(screen, window); });
+                                  [&](const UiNode& n) { return n.covers(screen, window); });
     return pressTarget(top == targets.rend() ? nullptr : top->object) != c.control;
   });
   return out;

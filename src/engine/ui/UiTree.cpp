@@ -69,11 +69,15 @@ bool UiNode::takesRaycasts() const {
   return false;
 }
 
-bool UiNode::hitBy(glm::vec2 screenPoint, glm::vec2 windowPoint) const {
-  if (!clipContains(windowPoint) || !takesRaycasts()) return false;
+bool UiNode::covers(glm::vec2 screenPoint, glm::vec2 windowPoint) const {
+  if (!clipContains(windowPoint)) return false;
   glm::vec2 local;
   return geometry.fromCanvasPoint(canvas->screenToCanvas(screenPoint), local) &&
          geometry.rect.contains(local);
+}
+
+bool UiNode::hitBy(glm::vec2 screenPoint, glm::vec2 windowPoint) const {
+  return covers(screenPoint, windowPoint) && takesRaycasts();
 }
 
 std::vector<Canvas*> UiTree::canvases(const World& world) {

@@ -33,7 +33,10 @@ struct UiNode {
   bool clipContains(glm::vec2 windowPoint) const;
   // A touch can land on it: it lets raycasts reach it and has a graphic that takes them.
   bool takesRaycasts() const;
-  // A touch at the screen point (y up; windowPoint is the same point y down) lands on it.
+  // The screen point (y up; windowPoint is the same point y down) lies on its rectangle and
+  // inside its clip.
+  bool covers(glm::vec2 screenPoint, glm::vec2 windowPoint) const;
+  // A touch there lands on it: it covers the point and takes raycasts.
   bool hitBy(glm::vec2 screenPoint, glm::vec2 windowPoint) const;
 };
 
