@@ -24,6 +24,9 @@ namespace tw {
 namespace {
 // Often enough that a scene change frees its meshes soon, rarely enough to cost nothing.
 constexpr uint64_t kSweepEveryFrames = 240;
+// Below this many triangles the opaque scene leaves a software rasteriser too little to start
+// on early: waking its threads twice in a frame would cost more than the overlap saves.
+constexpr int64_t kEarlyStartTriangles = 4000;
 }  // namespace
 
 struct Renderer::Impl {
@@ -82,10 +85,11 @@ void Renderer::cullWaterTiles(bool on) {
 void Renderer::Impl::drawScene(RenderStats& s) {
   frame.upload(plan);
   meshPass.uploadInstances(plan);
+  const int64_t before = s.triangles;
   meshPass.drawOpaque(plan, meshes, textures, s);
   // A software rasteriser starts on the opaque scene while this thread still shades and bins
   // the water and the rest: its threads and this one work side by side, not one after the other.
-  glFlush();
+  if (s.triangles - before >= kEarlyStartTriangles) glFlush();
   waterPass.draw(plan, s);
   skyPass.draw(plan, uncovered ? glm::vec4(glm::vec3(*uncovered), 1) : glm::vec4(0), s);
   meshPass.drawTransparent(plan, meshes, textures, s);
@@ -104,7 +108,8 @@ void Renderer::render(World& world, const UiDrawList* ui) {
   RenderStats s;
   s.culled = m.plan.culled;
   const PostProcessVolume* post = m.plan.hasCamera ? m.plan.post : nullptr;
-  const bool hd = post && m.postPass.begin(drawable);
+  const uint64_t frame = m.frames + 1;
+  const bool hd = post && m.postPass.begin(drawable, *post, frame, s);
   if (!hd) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
@@ -115,7 +120,7 @@ void Renderer::render(World& world, const UiDrawList* ui) {
   glClearColor(c.x, c.y, c.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (m.plan.hasCamera) m.drawScene(s);
-  if (hd) m.postPass.finish(*post, s);
+  if (hd) m.postPass.finish(*post, frame, s);
   if (ui) m.uiPass.draw(*ui, window, drawable, m.textures, s);
   m.stats = s;
 

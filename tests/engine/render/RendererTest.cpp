@@ -436,6 +436,33 @@ TEST_F(RendererTest, TheHighDetailPassChangesTheFrameOnlyWhileItsVolumeIsLive) {
   EXPECT_LT(centreDiff, 60) << "the same scene underneath";
 }
 
+// The glow comes from the frame before: none on the first frame of the pass, or on the first
+// one after it was off (the offscreen picture is stale then), and a halo on the frames after.
+TEST_F(RendererTest, TheGlowSpreadsFromTheFrameBeforeAndNeverFromAStalePicture) {
+  addCamera({0, 0, -5}, {0, 0, 0}).backgroundColor = glm::vec4(0, 0, 0, 1);
+  flatLit();
+  addMesh(cubeMesh(), material(glm::vec4(1)), {0, 0, 0});
+  PostProcessVolume* volume = nullptr;
+  world.build([&] { volume = &world.createObject("HD").addComponent<PostProcessVolume>(); });
+  volume->vignette = 0;
+  volume->contrast = 1;
+  volume->bloomThreshold = 0.5f;
+  volume->bloomIntensity = 1;
+  // Just right of the cube, in the dark: where a halo shows.
+  const Texture first = renderFrame();
+  int edge = kWidth / 2;
+  while (edge < kWidth - 1 && pixel(first, edge, kHeight / 2).x > 128) ++edge;
+  ASSERT_LT(edge, kWidth - 8);
+  auto halo = [&](const Texture& t) { return pixel(t, edge + 4, kHeight / 2).x; };
+  EXPECT_LT(halo(first), 8) << "no frame before this one";
+  EXPECT_GT(halo(renderFrame()), 24) << "the glow of the frame before";
+  volume->setEnabled(false);
+  renderFrame();
+  volume->setEnabled(true);
+  EXPECT_LT(halo(renderFrame()), 8) << "the picture from before the pause does not glow";
+  EXPECT_GT(halo(renderFrame()), 24);
+}
+
 TEST_F(RendererTest, AScreenshotIsADecodablePngOfTheFrame) {
   addCamera({0, 0, -5}, {0, 0, 0}).backgroundColor = glm::vec4(0.2f, 0.4f, 0.6f, 1);
   flatLit();

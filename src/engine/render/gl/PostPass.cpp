@@ -18,16 +18,13 @@ PostPass::~PostPass() {
 
 bool PostPass::init() {
   const std::string vs = shaders::fullscreenVertex();
-  if (!bright_.build("bloom cut", vs, shaders::brightFragment())) return false;
-  if (!blur_.build("bloom blur", vs, shaders::blurFragment())) return false;
+  if (!bloom_.build("bloom", vs, shaders::bloomFragment())) return false;
   if (!composite_.build("composite", vs, shaders::compositeFragment())) return false;
-  bright_.bindSampler("uScene", 0);
-  blur_.bindSampler("uSource", 0);
+  bloom_.bindSampler("uScene", 0);
   composite_.bindSampler("uScene", 0);
   composite_.bindSampler("uBloom", 1);
-  brightTexel_ = bright_.uniform("uTexel");
-  threshold_ = bright_.uniform("uThreshold");
-  blurStep_ = blur_.uniform("uStep");
+  bloomTexel_ = bloom_.uniform("uTexel");
+  threshold_ = bloom_.uniform("uThreshold");
   bloomIntensity_ = composite_.uniform("uBloomIntensity");
   exposure_ = composite_.uniform("uExposure");
   contrast_ = composite_.uniform("uContrast");
@@ -35,19 +32,21 @@ bool PostPass::init() {
   filter_ = composite_.uniform("uFilter");
   vignette_ = composite_.uniform("uVignette");
   sceneTexel_ = composite_.uniform("uTexel");
+  glowTexel_ = composite_.uniform("uBloomTexel");
   smooth_ = composite_.uniform("uSmooth");
   glGenVertexArrays(1, &vao_);
   return true;
 }
 
 void PostPass::release() {
-  for (Target* t : {&scene_, &bloomA_, &bloomB_}) {
+  for (Target* t : {&scene_, &glow_}) {
     if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
     if (t->texture) glDeleteTextures(1, &t->texture);
     if (t->depth) glDeleteRenderbuffers(1, &t->depth);
     *t = Target{};
   }
   size_ = glm::ivec2(0);
+  composited_ = 0;
 }
 
 bool PostPass::makeTarget(Target& t, glm::ivec2 size, bool withDepth) {
@@ -73,8 +72,7 @@ bool PostPass::makeTarget(Target& t, glm::ivec2 size, bool withDepth) {
 bool PostPass::rebuild(glm::ivec2 size) {
   release();
   const glm::ivec2 quarter = glm::max(size / 4, glm::ivec2(1));
-  const bool ok = makeTarget(scene_, size, true) && makeTarget(bloomA_, quarter, false) &&
-                  makeTarget(bloomB_, quarter, false);
+  const bool ok = makeTarget(scene_, size, true) && makeTarget(glow_, quarter, false);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!ok) {
     log::error("the high-detail render targets cannot be made at {}x{}", size.x, size.y);
@@ -85,12 +83,37 @@ bool PostPass::rebuild(glm::ivec2 size) {
   return true;
 }
 
-bool PostPass::begin(glm::ivec2 size) {
+bool PostPass::begin(glm::ivec2 size, const PostProcessVolume& v, uint64_t frame,
+                     RenderStats& stats) {
   if (size.x <= 0 || size.y <= 0) return false;
   if (size != size_ && !rebuild(size)) return false;
+  glDisable(GL_SCISSOR_TEST);
+  glow(v, frame, stats);
   glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
   glViewport(0, 0, size.x, size.y);
   return true;
+}
+
+void PostPass::glow(const PostProcessVolume& v, uint64_t frame, RenderStats& stats) {
+  glBindFramebuffer(GL_FRAMEBUFFER, glow_.fbo);
+  const glm::ivec2 quarter = glm::max(size_ / 4, glm::ivec2(1));
+  glViewport(0, 0, quarter.x, quarter.y);
+  // Only a picture of the frame just before glows: after a pause, or a new size, nothing does.
+  if (frame != composited_ + 1) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(vao_);
+  glActiveTexture(GL_TEXTURE0);
+  bloom_.use();
+  glUniform2f(bloomTexel_, 1.0f / size_.x, 1.0f / size_.y);
+  glUniform1f(threshold_, std::clamp(v.bloomThreshold, 0.0f, 0.99f));
+  glBindTexture(GL_TEXTURE_2D, scene_.texture);
+  fullscreen(stats);
+  glBindVertexArray(0);
 }
 
 void PostPass::fullscreen(RenderStats& stats) {
@@ -99,31 +122,13 @@ void PostPass::fullscreen(RenderStats& stats) {
   ++stats.triangles;
 }
 
-void PostPass::finish(const PostProcessVolume& v, RenderStats& stats) {
+void PostPass::finish(const PostProcessVolume& v, uint64_t frame, RenderStats& stats) {
+  composited_ = frame;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(vao_);
   glActiveTexture(GL_TEXTURE0);
   const glm::ivec2 quarter = glm::max(size_ / 4, glm::ivec2(1));
-
-  glBindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
-  glViewport(0, 0, quarter.x, quarter.y);
-  bright_.use();
-  glUniform2f(brightTexel_, 1.0f / size_.x, 1.0f / size_.y);
-  glUniform1f(threshold_, std::clamp(v.bloomThreshold, 0.0f, 0.99f));
-  glBindTexture(GL_TEXTURE_2D, scene_.texture);
-  fullscreen(stats);
-
-  blur_.use();
-  glBindFramebuffer(GL_FRAMEBUFFER, bloomB_.fbo);
-  glUniform2f(blurStep_, 1.0f / quarter.x, 0);
-  glBindTexture(GL_TEXTURE_2D, bloomA_.texture);
-  fullscreen(stats);
-  glBindFramebuffer(GL_FRAMEBUFFER, bloomA_.fbo);
-  glUniform2f(blurStep_, 0, 1.0f / quarter.y);
-  glBindTexture(GL_TEXTURE_2D, bloomB_.texture);
-  fullscreen(stats);
-
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size_.x, size_.y);
   composite_.use();
@@ -134,10 +139,11 @@ void PostPass::finish(const PostProcessVolume& v, RenderStats& stats) {
   glUniform3fv(filter_, 1, glm::value_ptr(v.colorFilter));
   glUniform1f(vignette_, std::clamp(v.vignette, 0.0f, 1.0f));
   glUniform2f(sceneTexel_, 1.0f / size_.x, 1.0f / size_.y);
+  glUniform2f(glowTexel_, 1.0f / quarter.x, 1.0f / quarter.y);
   glUniform1f(smooth_, v.antialiasing ? 1.0f : 0.0f);
   glBindTexture(GL_TEXTURE_2D, scene_.texture);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, bloomA_.texture);
+  glBindTexture(GL_TEXTURE_2D, glow_.texture);
   fullscreen(stats);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);

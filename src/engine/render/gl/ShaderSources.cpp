@@ -174,8 +174,8 @@ void main() {
 )");
 }
 
-std::string skyFragment() {
-  return stage3d(R"(
+std::string skyFragment(bool night) {
+  return joined({kVersion, night ? "#define NIGHT 1\n" : "#define NIGHT 0\n", kFrame, R"(
 uniform vec3 uSunDirection;
 uniform vec3 uMoonDirection;
 uniform vec3 uSunTint;
@@ -235,6 +235,7 @@ void main() {
   float s = max(dot(d, uSunDirection), 0.0);
   col += uSunTint * (smoothstep(0.9994, 0.9997, s) * 3.0 + pow14(s) * 0.35) * sunUp;
 
+#if NIGHT
   float m = dot(d, uMoonDirection);
   float moonUp = smoothstep(-0.05, 0.08, uMoonDirection.y) * uNight;
   col = mix(col, vec3(0.92, 0.93, 0.86), smoothstep(0.99955, 0.9998, m) * moonUp);
@@ -249,6 +250,7 @@ void main() {
     float twinkle = 0.65 + 0.35 * sin(uEye.w * 2.0 + h * 90.0);
     col += vec3(smoothstep(0.3, 0.0, r) * twinkle) * uNight * smoothstep(0.02, 0.2, e);
   }
+#endif
 
   // With fog on, the sky meets the fog colour at the horizon: no seam behind distant things.
   if (uFog.a > 0.0) col = mix(col, uFog.rgb, 1.0 - smoothstep(0.0, 0.3, max(e, 0.0)));
@@ -257,7 +259,7 @@ void main() {
   if (water) col = mix(col, backdrop, smoothstep(0.0, 0.03, -e));
   fragColor = vec4(col, 1.0);
 }
-)");
+)"});
 }
 
 std::string waterVertex() {
@@ -449,39 +451,33 @@ void main() {
 )");
 }
 
-std::string brightFragment() {
+std::string bloomFragment() {
   return stage2d(R"(
 uniform sampler2D uScene;
-uniform vec2 uTexel;      // one source texel
+uniform vec2 uTexel;      // one scene texel
 uniform float uThreshold;
 in vec2 vUv;
 out vec4 fragColor;
-void main() {
-  // Four bilinear taps average a 4x4 block: a clean quarter-size copy.
-  vec3 c = (texture(uScene, vUv + uTexel * vec2(-1.0, -1.0)).rgb +
-            texture(uScene, vUv + uTexel * vec2(1.0, -1.0)).rgb +
-            texture(uScene, vUv + uTexel * vec2(-1.0, 1.0)).rgb +
-            texture(uScene, vUv + uTexel * vec2(1.0, 1.0)).rgb) * 0.25;
+
+// What of the 4x4 block of scene texels around p is over the threshold: four bilinear taps
+// average the block.
+vec3 bright(vec2 p) {
+  vec3 c = (texture(uScene, p + uTexel * vec2(-1.0, -1.0)).rgb +
+            texture(uScene, p + uTexel * vec2(1.0, -1.0)).rgb +
+            texture(uScene, p + uTexel * vec2(-1.0, 1.0)).rgb +
+            texture(uScene, p + uTexel * vec2(1.0, 1.0)).rgb) * 0.25;
   float peak = max(c.r, max(c.g, c.b));
   float over = max(peak - uThreshold, 0.0) / max(1.0 - uThreshold, 1e-3);
-  fragColor = vec4(c * (over / max(peak, 1e-3)), 1.0);
-}
-)");
+  return c * (over / max(peak, 1e-3));
 }
 
-std::string blurFragment() {
-  return stage2d(R"(
-uniform sampler2D uSource;
-uniform vec2 uStep;  // one texel along the blur direction
-in vec2 vUv;
-out vec4 fragColor;
 void main() {
-  // Nine-tap Gaussian folded into five bilinear taps.
-  vec3 c = texture(uSource, vUv).rgb * 0.2270270;
-  c += texture(uSource, vUv + uStep * 1.3846154).rgb * 0.3162162;
-  c += texture(uSource, vUv - uStep * 1.3846154).rgb * 0.3162162;
-  c += texture(uSource, vUv + uStep * 3.2307692).rgb * 0.0702703;
-  c += texture(uSource, vUv - uStep * 3.2307692).rgb * 0.0702703;
+  // Cut and blurred across in one pass (a pass of its own would make the software rasteriser
+  // finish and start again): the nine-tap Gaussian folded into five taps a quarter texel wide.
+  vec2 step = vec2(uTexel.x * 4.0, 0.0);
+  vec3 c = bright(vUv) * 0.2270270;
+  c += (bright(vUv + step * 1.3846154) + bright(vUv - step * 1.3846154)) * 0.3162162;
+  c += (bright(vUv + step * 3.2307692) + bright(vUv - step * 3.2307692)) * 0.0702703;
   fragColor = vec4(c, 1.0);
 }
 )");
@@ -497,8 +493,9 @@ uniform float uContrast;
 uniform float uSaturation;
 uniform vec3 uFilter;
 uniform float uVignette;
-uniform vec2 uTexel;    // one scene texel
-uniform float uSmooth;  // 1: smooth the edges
+uniform vec2 uTexel;       // one scene texel
+uniform vec2 uBloomTexel;  // one texel of the glow, blurred across only
+uniform float uSmooth;     // 1: smooth the edges
 in vec2 vUv;
 out vec4 fragColor;
 
@@ -536,9 +533,21 @@ vec3 smoothed() {
   return (lB < lMin || lB > lMax) ? a : b;
 }
 
+// The glow blurred down the picture here, with the same folded Gaussian it was blurred across
+// by: five taps a pixel cost less than another pass.
+vec3 glow() {
+  vec2 s = vec2(0.0, uBloomTexel.y);
+  vec3 b = texture(uBloom, vUv).rgb * 0.2270270;
+  b += (texture(uBloom, vUv + s * 1.3846154).rgb + texture(uBloom, vUv - s * 1.3846154).rgb) *
+       0.3162162;
+  b += (texture(uBloom, vUv + s * 3.2307692).rgb + texture(uBloom, vUv - s * 3.2307692).rgb) *
+       0.0702703;
+  return b;
+}
+
 void main() {
   vec3 scene = uSmooth > 0.0 ? smoothed() : texelAt(ivec2(gl_FragCoord.xy));
-  vec3 c = scene + texture(uBloom, vUv).rgb * uBloomIntensity;
+  vec3 c = scene + glow() * uBloomIntensity;
   c *= uExposure * uFilter;
   c = (c - 0.5) * uContrast + 0.5;
   float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));

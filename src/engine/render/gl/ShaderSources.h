@@ -9,7 +9,8 @@ std::string meshVertex();
 // Without a texture the pixel reads none: vertex colours only.
 std::string meshFragment(bool textured = true);
 std::string skyVertex();
-std::string skyFragment();
+// night: with the moon and the stars
+std::string skyFragment(bool night);
 std::string waterVertex();
 std::string waterFragment();
 std::string particleVertex();
@@ -19,8 +20,7 @@ std::string trailFragment();
 std::string uiVertex();
 std::string uiFragment();
 std::string fullscreenVertex();
-std::string brightFragment();
-std::string blurFragment();
+std::string bloomFragment();
 std::string compositeFragment();
 
 }  // namespace tw::shaders

@@ -14,18 +14,25 @@ SkyPass::~SkyPass() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+bool SkyPass::Variant::build(bool withNight) {
+  if (!program.build(withNight ? "night sky" : "sky", shaders::skyVertex(),
+                     shaders::skyFragment(withNight)))
+    return false;
+  invViewProj = program.uniform("uInvViewProj");
+  sunDir = program.uniform("uSunDirection");
+  moonDir = program.uniform("uMoonDirection");
+  sunTint = program.uniform("uSunTint");
+  night = program.uniform("uNight");
+  hasSky = program.uniform("uHasSky");
+  water = program.uniform("uWater");
+  waterLevel = program.uniform("uWaterLevel");
+  uncovered = program.uniform("uUncovered");
+  return true;
+}
+
 bool SkyPass::init() {
-  if (!program_.build("sky", shaders::skyVertex(), shaders::skyFragment())) return false;
+  if (!day_.build(false) || !night_.build(true)) return false;
   glGenVertexArrays(1, &vao_);
-  invViewProj_ = program_.uniform("uInvViewProj");
-  sunDir_ = program_.uniform("uSunDirection");
-  moonDir_ = program_.uniform("uMoonDirection");
-  sunTint_ = program_.uniform("uSunTint");
-  night_ = program_.uniform("uNight");
-  hasSky_ = program_.uniform("uHasSky");
-  water_ = program_.uniform("uWater");
-  waterLevel_ = program_.uniform("uWaterLevel");
-  uncovered_ = program_.uniform("uUncovered");
   return true;
 }
 
@@ -34,23 +41,25 @@ void SkyPass::draw(const FramePlan& plan, glm::vec4 uncovered, RenderStats& stat
   const SkyPalette& p = plan.palette;
   // Directions from the eye: the dome is infinitely far and never comes nearer as the eye moves.
   const glm::mat4 inv = glm::inverse(plan.projection * plan.view);
-  program_.use();
-  glUniformMatrix4fv(invViewProj_, 1, GL_FALSE, glm::value_ptr(inv));
-  glUniform3fv(sunDir_, 1, glm::value_ptr(p.sunDirection));
-  glUniform3fv(moonDir_, 1, glm::value_ptr(p.moonDirection));
+  // With no night in the sky the moon and the stars add nothing: the day program leaves them out.
+  const Variant& v = p.night > 0.0f ? night_ : day_;
+  v.program.use();
+  glUniformMatrix4fv(v.invViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+  glUniform3fv(v.sunDir, 1, glm::value_ptr(p.sunDirection));
+  glUniform3fv(v.moonDir, 1, glm::value_ptr(p.moonDirection));
   const glm::vec3 tint = glm::mix(p.lightColor, glm::vec3(1.0f, 0.95f, 0.85f), 0.5f);
-  glUniform3fv(sunTint_, 1, glm::value_ptr(tint));
-  glUniform1f(night_, p.night);
-  glUniform1f(hasSky_, plan.sky ? 1.0f : 0.0f);
-  glUniform4fv(uncovered_, 1, glm::value_ptr(uncovered));
+  glUniform3fv(v.sunTint, 1, glm::value_ptr(tint));
+  glUniform1f(v.night, p.night);
+  glUniform1f(v.hasSky, plan.sky ? 1.0f : 0.0f);
+  glUniform4fv(v.uncovered, 1, glm::value_ptr(uncovered));
   if (plan.water) {
     const WaterSurface& w = *plan.water;
     // The colour of calm water: halfway between the troughs and the shallows.
     const glm::vec3 c = glm::mix(glm::vec3(w.deepColor), glm::vec3(w.shallowColor), 0.5f);
-    glUniform4f(water_, c.x, c.y, c.z, 1.0f);
-    glUniform1f(waterLevel_, w.level());
+    glUniform4f(v.water, c.x, c.y, c.z, 1.0f);
+    glUniform1f(v.waterLevel, w.level());
   } else {
-    glUniform4f(water_, 0, 0, 0, 0);
+    glUniform4f(v.water, 0, 0, 0, 0);
   }
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
