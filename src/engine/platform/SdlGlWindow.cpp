@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include "engine/core/Log.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -25,6 +29,18 @@ namespace tw {
 namespace {
 
 bool gWindowLive = false;
+
+// Mesa's software renderer rasterises on one thread per core by default, while this game's own
+// thread does the vertex work and the binning the rasteriser waits for: sharing a core with a
+// rasteriser thread slows the whole frame (on 15 cores a run's frame took about 13 % less time
+// with 12 of them rasterising). Leave a fifth of the cores to the game, the sound and the system.
+// Drivers other than Mesa's software one never read the variable; a value the user set stands.
+void shareCoresWithTheSoftwareRasteriser() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores <= 2 || std::getenv("LP_NUM_THREADS")) return;
+  const std::string threads = std::to_string(cores * 4 / 5);
+  setenv("LP_NUM_THREADS", threads.c_str(), 0);
+}
 
 #ifdef TW_LSAN
 // The GL driver keeps caches in its globals and is unloaded when the window closes, before the
@@ -60,6 +76,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const Options& options) {
 bool SdlGlWindow::open(const Options& o) {
   if (o.offscreenDriver)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  shareCoresWithTheSoftwareRasteriser();
   // The Android back key must reach the game (it closes the screen on top) instead of leaving.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   // SIGTERM and SIGINT are the game's own (engine/platform/Signals.h): SDL would turn them into a
