@@ -94,6 +94,18 @@ std::string stage2d(const char* body) {
   return joined({kVersion, body});
 }
 
+// The glow's blur, the same across (in the cut) and down (in the composite): a nine-tap
+// Gaussian folded into five bilinear taps, the middle one and a near and a far pair, each as
+// offset in texels and weight.
+const char* const kFoldedGaussian = R"(
+const float kGaussMiddle = 0.2270270;
+const vec2 kGaussNear = vec2(1.3846154, 0.3162162);
+const vec2 kGaussFar = vec2(3.2307692, 0.0702703);
+)";
+std::string blurStage(const char* body) {
+  return joined({kVersion, kFoldedGaussian, body});
+}
+
 }  // namespace
 
 std::string meshVertex() {
@@ -452,7 +464,7 @@ void main() {
 }
 
 std::string bloomFragment() {
-  return stage2d(R"(
+  return blurStage(R"(
 uniform sampler2D uScene;
 uniform vec2 uTexel;      // one scene texel
 uniform float uThreshold;
@@ -473,18 +485,18 @@ vec3 bright(vec2 p) {
 
 void main() {
   // Cut and blurred across in one pass (a pass of its own would make the software rasteriser
-  // finish and start again): the nine-tap Gaussian folded into five taps a quarter texel wide.
+  // finish and start again), in taps a quarter-size texel apart.
   vec2 step = vec2(uTexel.x * 4.0, 0.0);
-  vec3 c = bright(vUv) * 0.2270270;
-  c += (bright(vUv + step * 1.3846154) + bright(vUv - step * 1.3846154)) * 0.3162162;
-  c += (bright(vUv + step * 3.2307692) + bright(vUv - step * 3.2307692)) * 0.0702703;
+  vec3 c = bright(vUv) * kGaussMiddle;
+  c += (bright(vUv + step * kGaussNear.x) + bright(vUv - step * kGaussNear.x)) * kGaussNear.y;
+  c += (bright(vUv + step * kGaussFar.x) + bright(vUv - step * kGaussFar.x)) * kGaussFar.y;
   fragColor = vec4(c, 1.0);
 }
 )");
 }
 
 std::string compositeFragment() {
-  return stage2d(R"(
+  return blurStage(R"(
 uniform sampler2D uScene;
 uniform sampler2D uBloom;
 uniform float uBloomIntensity;
@@ -537,11 +549,11 @@ vec3 smoothed() {
 // by: five taps a pixel cost less than another pass.
 vec3 glow() {
   vec2 s = vec2(0.0, uBloomTexel.y);
-  vec3 b = texture(uBloom, vUv).rgb * 0.2270270;
-  b += (texture(uBloom, vUv + s * 1.3846154).rgb + texture(uBloom, vUv - s * 1.3846154).rgb) *
-       0.3162162;
-  b += (texture(uBloom, vUv + s * 3.2307692).rgb + texture(uBloom, vUv - s * 3.2307692).rgb) *
-       0.0702703;
+  vec3 b = texture(uBloom, vUv).rgb * kGaussMiddle;
+  b += (texture(uBloom, vUv + s * kGaussNear.x).rgb + texture(uBloom, vUv - s * kGaussNear.x).rgb) *
+       kGaussNear.y;
+  b += (texture(uBloom, vUv + s * kGaussFar.x).rgb + texture(uBloom, vUv - s * kGaussFar.x).rgb) *
+       kGaussFar.y;
   return b;
 }
 
