@@ -100,12 +100,14 @@ TEST_F(RendererTest, NoViewOverTheWaterOrUnderItMeetsTheBareClear) {
   rs.fogDensity = 0.004f;
   struct View {
     const char* what;
-    glm::vec3 eye, target;
+    glm::vec3 eye, target, up{0, 1, 0};
   };
-  const View views[] = {{"low and steep, near plane past the water", {0, 4, 0}, {0, 0, 12}},
-                        {"level with the horizon", {0, 9, 0}, {0, 9, 100}},
-                        {"under the surface, looking up", {0, -3, 0}, {0, 2, 20}},
-                        {"under the surface, looking down", {0, -3, 0}, {0, -8, 20}}};
+  const View views[] = {
+      {"low and steep, near plane past the water", {0, 4, 0}, {0, 0, 12}},
+      {"level with the horizon", {0, 9, 0}, {0, 9, 100}},
+      {"rolled, the horizon across the corners", {0, 9, 0}, {0, 9, 100}, {1, 1, 0}},
+      {"under the surface, looking up", {0, -3, 0}, {0, 2, 20}},
+      {"under the surface, looking down", {0, -3, 0}, {0, -8, 20}}};
   Camera* camera = nullptr;
   world.build([&] { camera = &addCamera({0, 4, 0}, {0, 0, 12}); });
   camera->nearClipPlane = 11;
@@ -113,7 +115,7 @@ TEST_F(RendererTest, NoViewOverTheWaterOrUnderItMeetsTheBareClear) {
   renderer_->showUncovered(glm::vec4(1, 0, 1, 1));
   for (const View& v : views) {
     camera->transform().setPosition(v.eye);
-    camera->transform().lookAt(v.target);
+    camera->transform().lookAt(v.target, v.up);
     const Texture frame = renderFrame();
     int bare = 0;
     for (int y = 0; y < kHeight; ++y)

@@ -1,17 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sky.h"
+#include "engine/render/gl/SkyPass.h"
 
 namespace tw {
 
 namespace {
 float brightness(glm::vec3 c) {
   return (c.x + c.y + c.z) / 3.0f;
+}
+
+// Twice the signed area of a convex polygon.
+float area2(const SkyPass::Polygon& p) {
+  float a = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const glm::vec2 u = p[i], v = p[(i + 1) % p.size()];
+    a += u.x * v.y - v.x * u.y;
+  }
+  return a;
+}
+
+// How far the view through a screen point (normalised device coordinates) climbs.
+float climb(const glm::mat4& inv, glm::vec2 p, glm::vec3 eye) {
+  const glm::vec4 f = inv * glm::vec4(p, 1, 1);
+  return glm::normalize(glm::vec3(f) / f.w - eye).y;
 }
 }  // namespace
 
@@ -80,6 +98,31 @@ TEST(SkyTest, LateUpdateWrapsTheHourAndDrivesTheSceneLight) {
   sky->timeOfDay = 12;
   world.frame(0.02f, 0.02f);
   EXPECT_FLOAT_EQ(sun->intensity, 0.5f);
+}
+
+TEST(SkyTest, TheScreenSplitsAlongTheHorizonWithNothingLostOrShared) {
+  const glm::vec3 eye(0, 6, 0);
+  const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(60.0f), 0.5625f, 0.3f, 1000.0f);
+  const struct {
+    const char* what;
+    glm::vec3 target, up;
+    bool sky, sea;  // which pieces there are
+  } cases[] = {
+      {"level", {0, 6, 100}, {0, 1, 0}, true, true},
+      {"rolled", {0, 6, 100}, {1, 1, 0}, true, true},
+      {"looking down at the water", {0, -100, 1}, {0, 0, 1}, false, true},
+      {"looking up at the sky", {0, 100, 1}, {0, 0, 1}, true, false},
+  };
+  for (const auto& c : cases) {
+    const glm::mat4 inv = glm::inverse(proj * glm::lookAtLH(eye, c.target, c.up));
+    const auto [above, below] = SkyPass::splitAtHorizon(inv, eye.y);
+    EXPECT_EQ(!above.empty(), c.sky) << c.what;
+    EXPECT_EQ(!below.empty(), c.sea) << c.what;
+    // Together the pieces are the whole screen's triangle, each piece on its side.
+    EXPECT_NEAR(std::abs(area2(above)) + std::abs(area2(below)), 16.0f, 1e-3f) << c.what;
+    for (glm::vec2 p : above) EXPECT_GE(climb(inv, p, eye), -1e-4f) << c.what;
+    for (glm::vec2 p : below) EXPECT_LE(climb(inv, p, eye), 1e-4f) << c.what;
+  }
 }
 
 }  // namespace tw

@@ -94,9 +94,9 @@ std::string stage2d(const char* body) {
   return joined({kVersion, body});
 }
 
-// The glow's blur, the same across (in the cut) and down (in the composite): a nine-tap
-// Gaussian folded into five bilinear taps, the middle one and a near and a far pair, each as
-// offset in texels and weight.
+// The glow's blur across (in the cut) and down (in the composite, without the far pair): a
+// nine-tap Gaussian folded into five bilinear taps, the middle one and a near and a far pair,
+// each as offset in texels and weight.
 const char* const kFoldedGaussian = R"(
 const float kGaussMiddle = 0.2270270;
 const vec2 kGaussNear = vec2(1.3846154, 0.3162162);
@@ -175,10 +175,10 @@ void main() {
 std::string skyVertex() {
   return stage3d(R"(
 uniform mat4 uInvViewProj;
+uniform vec2 uCorner[6];  // the piece of the screen, as triangles, on the far plane
 out vec3 vDir;
 void main() {
-  // One triangle over the whole screen, on the far plane.
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec2 p = uCorner[gl_VertexID];
   vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
   vDir = far.xyz / far.w - uEye.xyz;
   gl_Position = vec4(p, 1.0, 1.0);
@@ -186,8 +186,9 @@ void main() {
 )");
 }
 
-std::string skyFragment(bool night) {
-  return joined({kVersion, night ? "#define NIGHT 1\n" : "#define NIGHT 0\n", kFrame, R"(
+std::string skyFragment(bool night, bool backdrop) {
+  return joined({kVersion, night ? "#define NIGHT 1\n" : "#define NIGHT 0\n",
+                 backdrop ? "#define BACKDROP 1\n" : "#define BACKDROP 0\n", kFrame, R"(
 uniform vec3 uSunDirection;
 uniform vec3 uMoonDirection;
 uniform vec3 uSunTint;
@@ -205,6 +206,7 @@ float hash(vec3 p) {
   return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
 
+#if BACKDROP
 // Where the view meets the water but nothing was drawn (in front of the near plane, or past
 // the grid's skirt) the water's own colour shows, lit and fogged as the surface would be.
 // From under the surface everything is the water's depth colour.
@@ -223,9 +225,11 @@ bool waterBackdrop(vec3 d, out vec3 col) {
   col = fogged(c, p);
   return true;
 }
+#endif
 
 void main() {
   vec3 d = normalize(vDir);
+#if BACKDROP
   vec3 backdrop;
   bool water = waterBackdrop(d, backdrop);
   // From under the surface, or without a sky to fade into, the water stands alone.
@@ -234,6 +238,10 @@ void main() {
     return;
   }
   if (uHasSky == 0.0) discard;
+#else
+  const bool water = false;
+  vec3 backdrop = vec3(0.0);
+#endif
   float e = d.y;
   // Below the horizon the dome is only a fallback: what shows there is a view that met
   // nothing, as a bare clear would be.
@@ -545,16 +553,15 @@ vec3 smoothed() {
   return (lB < lMin || lB > lMax) ? a : b;
 }
 
-// The glow blurred down the picture here, with the same folded Gaussian it was blurred across
-// by: five taps a pixel cost less than another pass.
+// The glow blurred down the picture here, by the middle and the near pair of the folded
+// Gaussian it was blurred across by, renormalised: three taps a pixel cost less than another
+// pass, and the far pair (a seventh of the weight, two taps of every pixel on the screen) makes
+// no difference one can see on a glow already blurred across.
 vec3 glow() {
-  vec2 s = vec2(0.0, uBloomTexel.y);
-  vec3 b = texture(uBloom, vUv).rgb * kGaussMiddle;
-  b += (texture(uBloom, vUv + s * kGaussNear.x).rgb + texture(uBloom, vUv - s * kGaussNear.x).rgb) *
-       kGaussNear.y;
-  b += (texture(uBloom, vUv + s * kGaussFar.x).rgb + texture(uBloom, vUv - s * kGaussFar.x).rgb) *
-       kGaussFar.y;
-  return b;
+  vec2 s = vec2(0.0, uBloomTexel.y * kGaussNear.x);
+  vec3 b = texture(uBloom, vUv).rgb * kGaussMiddle +
+           (texture(uBloom, vUv + s).rgb + texture(uBloom, vUv - s).rgb) * kGaussNear.y;
+  return b * (1.0 / (kGaussMiddle + 2.0 * kGaussNear.y));
 }
 
 void main() {

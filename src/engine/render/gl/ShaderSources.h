@@ -9,8 +9,8 @@ std::string meshVertex();
 // Without a texture the pixel reads none: vertex colours only.
 std::string meshFragment(bool textured = true);
 std::string skyVertex();
-// night: with the moon and the stars
-std::string skyFragment(bool night);
+// night: with the moon and the stars; backdrop: with the water's colour below the horizon
+std::string skyFragment(bool night, bool backdrop);
 std::string waterVertex();
 std::string waterFragment();
 std::string particleVertex();
