@@ -68,7 +68,7 @@ class FramePlan {
   static constexpr float kLodPixels = 6.0f;
   // The same for a piece of a mesh so big it was cut up (the banks, forests and walls along the
   // track): backdrop, where no one reads a shape the way one reads an obstacle's far ahead.
-  static constexpr float kBackdropLodPixels = 10.0f;
+  static constexpr float kBackdropLodPixels = 14.0f;
 
   // frameStamp marks the mesh renderers found visible (RenderScene::renderedFrames).
   void build(World& world, glm::vec2 drawableSize, uint64_t frameStamp);
