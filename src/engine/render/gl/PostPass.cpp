@@ -71,8 +71,7 @@ bool PostPass::makeTarget(Target& t, glm::ivec2 size, bool withDepth) {
 
 bool PostPass::rebuild(glm::ivec2 size) {
   release();
-  const glm::ivec2 quarter = glm::max(size / 4, glm::ivec2(1));
-  const bool ok = makeTarget(scene_, size, true) && makeTarget(glow_, quarter, false);
+  const bool ok = makeTarget(scene_, size, true) && makeTarget(glow_, quarterOf(size), false);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!ok) {
     log::error("the high-detail render targets cannot be made at {}x{}", size.x, size.y);
@@ -96,7 +95,7 @@ bool PostPass::begin(glm::ivec2 size, const PostProcessVolume& v, uint64_t frame
 
 void PostPass::glow(const PostProcessVolume& v, uint64_t frame, RenderStats& stats) {
   glBindFramebuffer(GL_FRAMEBUFFER, glow_.fbo);
-  const glm::ivec2 quarter = glm::max(size_ / 4, glm::ivec2(1));
+  const glm::ivec2 quarter = quarterOf(size_);
   glViewport(0, 0, quarter.x, quarter.y);
   // Only a picture of the frame just before glows: after a pause, or a new size, nothing does.
   if (frame != composited_ + 1) {
@@ -128,7 +127,7 @@ void PostPass::finish(const PostProcessVolume& v, uint64_t frame, RenderStats& s
   glDisable(GL_BLEND);
   glBindVertexArray(vao_);
   glActiveTexture(GL_TEXTURE0);
-  const glm::ivec2 quarter = glm::max(size_ / 4, glm::ivec2(1));
+  const glm::ivec2 quarter = quarterOf(size_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size_.x, size_.y);
   composite_.use();

@@ -8,6 +8,7 @@
 // fraction of it. Targets follow the drawable size and are only rebuilt when it changes.
 #include <cstdint>
 
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/render/gl/GlProgram.h"
@@ -36,6 +37,8 @@ class PostPass {
   struct Target {
     GLuint fbo = 0, texture = 0, depth = 0;
   };
+  // The glow's target: a quarter of the scene's each way.
+  static glm::ivec2 quarterOf(glm::ivec2 size) { return glm::max(size / 4, glm::ivec2(1)); }
   bool rebuild(glm::ivec2 size);
   void release();
   static bool makeTarget(Target& t, glm::ivec2 size, bool withDepth);

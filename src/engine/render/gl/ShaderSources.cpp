@@ -200,11 +200,13 @@ uniform vec4 uUncovered;  // w 1: show the dome below the horizon in this colour
 in vec3 vDir;
 out vec4 fragColor;
 
+#if NIGHT
 float hash(vec3 p) {
   p = fract(p * 0.3183099 + vec3(0.71, 0.113, 0.419));
   p *= 17.0;
   return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
+#endif
 
 #if BACKDROP
 // Where the view meets the water but nothing was drawn (in front of the near plane, or past

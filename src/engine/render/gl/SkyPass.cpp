@@ -12,7 +12,7 @@ namespace tw {
 
 namespace {
 // One triangle over the whole screen: the rasteriser clips what lies off it.
-const SkyPass::Polygon kScreen{{-1.0f, -1.0f}, {3.0f, -1.0f}, {-1.0f, 3.0f}};
+const SkyPass::Polygon kScreen{{{{-1.0f, -1.0f}, {3.0f, -1.0f}, {-1.0f, 3.0f}}}, 3};
 constexpr int kMaxCorners = 6;  // uCorner[]: a quad, the most a cut triangle leaves, as two
 }  // namespace
 
@@ -63,16 +63,14 @@ std::pair<SkyPass::Polygon, SkyPass::Polygon> SkyPass::splitAtHorizon(const glm:
   for (size_t i = 0; i < kScreen.size(); ++i) {
     const glm::vec2 a = kScreen[i], b = kScreen[(i + 1) % kScreen.size()];
     const float ha = height(a), hb = height(b);
-    (ha >= 0.0f ? above : below).push_back(a);
+    (ha >= 0.0f ? above : below).add(a);
     if ((ha >= 0.0f) != (hb >= 0.0f)) {
       // Both pieces take the very same corner on the cut, so no pixel falls between them.
       const glm::vec2 cut = a + (b - a) * (ha / (ha - hb));
-      above.push_back(cut);
-      below.push_back(cut);
+      above.add(cut);
+      below.add(cut);
     }
   }
-  if (above.size() < 3) above.clear();
-  if (below.size() < 3) below.clear();
   return {above, below};
 }
 

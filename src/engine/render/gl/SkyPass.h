@@ -8,7 +8,8 @@
 // while the night shows, and the water's colour is worked out only below the horizon, where
 // the screen is cut along it into a piece of sky and a piece of sea.
 #include <array>
-#include <vector>
+#include <cstddef>
+#include <utility>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -23,8 +24,22 @@ struct RenderStats;
 
 class SkyPass {
  public:
-  // A part of the screen, in normalised device coordinates, as a convex polygon.
-  using Polygon = std::vector<glm::vec2>;
+  // A part of the screen, in normalised device coordinates, as a convex polygon: the screen's
+  // triangle or what a straight cut leaves of it, so never more than four corners (and no heap
+  // in a per-frame path).
+  struct Polygon {
+    std::array<glm::vec2, 4> corners{};
+    size_t count = 0;
+
+    void add(glm::vec2 p) {
+      if (count < corners.size()) corners[count++] = p;
+    }
+    bool empty() const { return count < 3; }
+    size_t size() const { return count; }
+    glm::vec2 operator[](size_t i) const { return corners[i]; }
+    const glm::vec2* begin() const { return corners.data(); }
+    const glm::vec2* end() const { return corners.data() + count; }
+  };
 
   ~SkyPass();
   bool init();
