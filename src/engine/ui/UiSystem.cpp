@@ -167,10 +167,13 @@ void UiSystem::buildDrawList(World& world, glm::vec2 windowSize, UiDrawList& out
       if (!g->enabled()) continue;
       glm::vec4 color = g->color * g->tint;
       color.w *= node.alpha;
-      if (color.w > 0) g->populate(batcher, node.geometry, color);
+      if (!(color.w > 0)) continue;
+      batcher.startGraphic();
+      g->populate(batcher, node.geometry, color);
     }
   });
   if (!ring.empty()) drawFocusRing(batcher, ring, focusRingWidth(windowSize));
+  joiner_.join(out);
 }
 
 std::vector<UiSystem::ClickPoint> UiSystem::clickPoints(const World& world) const {

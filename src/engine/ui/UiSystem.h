@@ -35,6 +35,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiBatcher.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiRect.h"
 
@@ -143,6 +144,7 @@ class UiSystem : public EngineSystem {
 
   PointerSource source_;
   KeySource keys_;
+  UiBatchJoiner joiner_;
   Ref<Selectable> focus_;
   std::vector<Ref<Selectable>> focusHistory_;  // earlier focus, newest last
   bool navigating_ = false;

@@ -37,7 +37,9 @@ class UiDrawListTest : public UiTestWorld {
   UiDrawList list;
 };
 
-TEST_F(UiDrawListTest, SiblingOrderIsDrawingOrderAndOnlyTextureOrClipBreaksABatch) {
+// A graphic joins an earlier batch of its texture and clip only past batches it does not
+// overlap: the pixels come out as in sibling order, in fewer draws.
+TEST_F(UiDrawListTest, SiblingOrderIsDrawingOrderWhereverThingsOverlap) {
   const TexturePtr a = texture("a"), b = texture("b");
   image("plain1", {100, 100}, {50, 50});
   image("plain2", {200, 100}, {50, 50});
@@ -45,14 +47,15 @@ TEST_F(UiDrawListTest, SiblingOrderIsDrawingOrderAndOnlyTextureOrClipBreaksABatc
   Image& parent = image("a2", {400, 100}, {50, 50});
   parent.sprite.texture = a;
   image("b1", {10, 10}, {20, 20}, &parent.transform()).sprite.texture = b;  // child: after parent
-  image("a3", {500, 100}, {50, 50}).sprite.texture = a;
+  image("a3", {500, 100}, {50, 50}).sprite.texture = a;  // clear of b1: joins a1 and a2
+  image("a4", {400, 100}, {50, 50}).sprite.texture = a;  // over b1: must come after it
   Image& masked = image("masked", {700, 100}, {80, 80});
   masked.sprite.texture = a;
   world.build([&] { masked.gameObject().addComponent<RectMask>(); });
   image("inMask", {40, 40}, {20, 20}, &masked.transform()).sprite.texture = a;
 
   const std::vector<std::pair<std::string, uint32_t>> want = {
-      {"-", 2}, {"a", 2}, {"b", 1}, {"a", 1}, {"a", 2}};  // the mask clips itself and its child
+      {"-", 2}, {"a", 3}, {"b", 1}, {"a", 1}, {"a", 2}};  // the mask clips itself and its child
   EXPECT_EQ(batches(), want);
   EXPECT_EQ(list.batches[3].clip, glm::vec4(0));
   EXPECT_EQ(list.batches[4].clip, glm::vec4(660, 1780, 80, 80));
@@ -95,7 +98,7 @@ TEST_F(UiDrawListTest, TextAndImagesInterleaveInSiblingOrder) {
     Text& t = UiFactory::text(world, "Label", canvas->transform(), "Hi");
     place(t, {540, 960}, {600, 200});
   });
-  image("front", {540, 960}, {100, 100});
+  image("front", {540, 960}, {600, 200});  // over the glyphs: after them, not joined to "back"
   const auto got = batches();
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0], (std::pair<std::string, uint32_t>{"-", 1}));
