@@ -7,6 +7,7 @@
 #include "engine/ui/Fonts.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBatcher.h"
 
 namespace tw::test {
 namespace {
@@ -110,6 +111,34 @@ TEST_F(UiDrawListTest, TextAndImagesInterleaveInSiblingOrder) {
     const glm::vec2 p = list.vertices[list.indices[i]].position;
     EXPECT_TRUE((UiRect{240, 860, 600, 200}.contains(p))) << p.x << "," << p.y;
     EXPECT_EQ(p, glm::round(p));
+  }
+}
+
+// A list whose batches point past its indices or vertices is left as it is, for the renderer to
+// refuse whole, and is never read out of bounds.
+TEST(UiBatchJoinerTest, ABrokenListIsLeftAlone) {
+  const TexturePtr a = texture("a"), b = texture("b");
+  // Three quads apart from each other: a, b, a; whole, the last would join the first.
+  UiDrawList whole;
+  for (float x : {0.0f, 100.0f, 200.0f})
+    for (glm::vec2 corner : {glm::vec2(0, 0), {10, 0}, {10, 10}, {0, 10}})
+      whole.vertices.push_back({glm::vec2(x, 0) + corner});
+  for (uint32_t q = 0; q < 3; ++q)
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) whole.indices.push_back(q * 4 + i);
+  whole.batches = {{a, {}, 0, 6}, {b, {}, 6, 6}, {a, {}, 12, 6}};
+  UiDrawList joined = whole;
+  UiBatchJoiner().join(joined);
+  ASSERT_EQ(joined.batches.size(), 2u);
+
+  UiDrawList pastVertices = whole;
+  pastVertices.indices.back() = 99;
+  UiDrawList pastIndices = whole;
+  pastIndices.batches.back().firstIndex = 40;
+  for (UiDrawList* broken : {&pastVertices, &pastIndices}) {
+    const std::vector<uint32_t> indices = broken->indices;
+    UiBatchJoiner().join(*broken);
+    EXPECT_EQ(broken->batches.size(), 3u);
+    EXPECT_EQ(broken->indices, indices);
   }
 }
 
