@@ -1,6 +1,5 @@
 #include "engine/ui/UiBatcher.h"
 
-#include <cmath>
 #include <utility>
 
 #include <glm/common.hpp>
@@ -78,9 +77,6 @@ bool UiBatchJoiner::measure(const UiDrawList& list) {
   for (size_t j = 0; j < runs_.size(); ++j) {
     const UiBatch& b = list.batches[j];
     Run& run = runs_[j];
-    run.next = kEnd;
-    run.min = glm::vec2(INFINITY);
-    run.max = glm::vec2(-INFINITY);
     if (static_cast<size_t>(b.firstIndex) + b.indexCount > list.indices.size()) return false;
     for (uint32_t k = b.firstIndex; k < b.firstIndex + b.indexCount; ++k) {
       if (list.indices[k] >= list.vertices.size()) return false;

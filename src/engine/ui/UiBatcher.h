@@ -2,6 +2,7 @@
 // Appends triangles to a draw list, merging them into the current batch while the texture and
 // the clip rectangle stay the same. Shapes entirely outside the clip or the window are dropped
 // here, so a long scroll view costs nothing for its hidden pages.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -55,8 +56,8 @@ class UiBatchJoiner {
 
  private:
   struct Run {
-    glm::vec2 min{0}, max{0};  // window pixels its triangles cover
-    uint32_t next = 0;         // the next run of its group, or kEnd
+    glm::vec2 min{INFINITY}, max{-INFINITY};  // window pixels its triangles cover
+    uint32_t next = kEnd;                     // the next run of its group
   };
   struct Group {
     uint32_t first = 0, last = 0;  // runs, in drawing order
